@@ -1,0 +1,30 @@
+#include "platform/files/file_system.h"
+#include "support/recorders.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+// Leaks inside the system's font and graphics libraries are not ours to mend.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+int main(int argc, char** argv)
+{
+    // No test touches the user's home, display or remote.
+    const PrivateFolder home;
+    setenv("HOME", home.Path().c_str(), 1);
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        CreateFolder(home / variable);
+        setenv(variable, (home / variable).c_str(), 1);
+    }
+    unsetenv("QZ_REMOTE");
+    setenv("QT_QPA_PLATFORM", std::getenv("QZ_TEST_ON_DISPLAY") ? "xcb" : "offscreen", 1);
+    setenv("QT_QUICK_BACKEND", "software", 1);
+
+    const RecordedPrompts keepsOutputQuiet;
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
