@@ -39,8 +39,8 @@ bool COstraDb::Add(const CString& name, const CString& text)
 
 bool COstraDb::ExtractFile(CFile& destination, const CString& name)
 {
-    const auto content = m_manager.Extract(name);
-    if (!content || !destination.Write(*content))
+    auto content = m_manager.Extract(name);
+    if (!content || !destination.WriteTaking(std::move(*content)))
         return false;
     destination.Seek(0);
     return true;

@@ -42,3 +42,12 @@ bool CMemFile::Write(ByteView data)
     Seek(end);
     return true;
 }
+
+bool CMemFile::WriteTaking(Bytes data)
+{
+    if (!m_content.empty() || GetPosition() != 0)
+        return Write(data);
+    m_content = std::move(data);
+    Seek(m_content.size());
+    return true;
+}

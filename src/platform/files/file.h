@@ -13,6 +13,8 @@ public:
     // Answers how many bytes came; fewer than asked for only at the end or on an error.
     virtual std::size_t Read(ByteSpan buffer) = 0;
     [[nodiscard]] virtual bool Write(ByteView data) = 0;
+    // The same for bytes that the caller is done with, which can spare a copy.
+    [[nodiscard]] virtual bool WriteTaking(Bytes data) { return Write(data); }
     virtual std::uint64_t GetLength() const = 0;
     virtual CString GetFilePath() const { return {}; }
     virtual bool Close() { return true; }
@@ -40,6 +42,7 @@ public:
 
     std::size_t Read(ByteSpan buffer) override;
     bool Write(ByteView data) override;
+    bool WriteTaking(Bytes data) override;
     std::uint64_t GetLength() const override { return m_content.size(); }
 
     const Bytes& Data() const { return m_content; }
