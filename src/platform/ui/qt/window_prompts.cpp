@@ -1,0 +1,88 @@
+#include "platform/ui/qt/window_prompts.h"
+
+#include "platform/files/path.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/qt/bridge.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QThread>
+
+namespace {
+
+template <typename Question>
+auto AskOnWindowThread(Question question)
+{
+    if (QThread::currentThread() == qApp->thread())
+        return question();
+    decltype(question()) answer{};
+    QMetaObject::invokeMethod(
+        qApp, [&] { answer = question(); }, Qt::BlockingQueuedConnection);
+    return answer;
+}
+
+QWidget* OwnerWidget(const CWnd* wanted)
+{
+    const CWnd* const owner = wanted ? wanted : CDialog::ActiveOwner();
+    return owner ? owner->Widget() : nullptr;
+}
+
+// "Setups|*.duz;*.bak|All files|*.*||" as Qt wants it. Patterns match in either case.
+QStringList NameFilters(const CString& filter)
+{
+    const QStringList pieces = ToQt(filter).split('|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
+        const QString patterns = QString(pieces[i + 1]).replace("*.*", "*").replace(';', ' ').simplified();
+        filters << pieces[i].section('(', 0, 0).trimmed() + " (" + patterns + ')';
+    }
+    return filters;
+}
+
+} // namespace
+
+Answer WindowPrompts::Show(const MessageRequest& request)
+{
+    using Box = QMessageBox;
+    constexpr Box::Icon kIcons[] = {Box::NoIcon, Box::Information, Box::Question, Box::Warning, Box::Critical};
+    constexpr Box::StandardButtons kButtons[] = {Box::Ok, Box::Ok | Box::Cancel, Box::Yes | Box::No,
+                                                 Box::Yes | Box::No | Box::Cancel};
+    return AskOnWindowThread([&] {
+        Box box(kIcons[static_cast<int>(request.icon)],
+                ToQt(request.caption.IsEmpty() ? m_usualCaption : request.caption), ToQt(request.text),
+                kButtons[static_cast<int>(request.buttons)], OwnerWidget(nullptr));
+        box.setTextFormat(Qt::PlainText);
+        switch (box.exec()) {
+        case Box::Ok:
+            return Answer::Ok;
+        case Box::Yes:
+            return Answer::Yes;
+        case Box::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+        }
+    });
+}
+
+std::optional<CString> WindowPrompts::Choose(const FileRequest& request)
+{
+    return AskOnWindowThread([&]() -> std::optional<CString> {
+        const bool saving = request.purpose == FileRequest::Purpose::Save;
+        QFileDialog dialog(OwnerWidget(request.parent), saving ? "Save As" : "Open");
+        dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+        dialog.setNameFilters(NameFilters(request.filter));
+        if (request.defaultExtension.Find('*') < 0)
+            dialog.setDefaultSuffix(ToQt(request.defaultExtension));
+
+        const CString folder = FolderOf(request.fileName);
+        dialog.setDirectory(folder.IsEmpty() ? QDir::homePath() : ToQt(SystemPath(folder)));
+        dialog.selectFile(ToQt(FileNameOf(request.fileName)));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return PathFromQt(dialog.selectedFiles().first());
+    });
+}

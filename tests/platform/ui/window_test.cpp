@@ -1,0 +1,129 @@
+#include "platform/instance_lock.h"
+#include "platform/ui/application.h"
+#include "platform/ui/drawing/dc.h"
+#include "support/input.h"
+#include "support/test_data.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <thread>
+
+namespace {
+
+using testing::ElementsAre;
+
+class Probe : public CWnd {
+public:
+    CStringArray log;
+
+private:
+    void OnLButtonDown(const MouseEvent& mouse) override { log.push_back(Format("down %d", mouse.point.x)); }
+    void OnLButtonUp(const MouseEvent& mouse) override { log.push_back(Format("up %d", mouse.point.x)); }
+    void OnTimer(int id) override
+    {
+        log.push_back(Format("timer %d", id));
+        KillTimer(id);
+    }
+    LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override
+    {
+        log.push_back(Format("message %u", message));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+constexpr DialogItem kItems[] = {
+    {IDOK, ControlKind::Button, "OK", {10, 10}, {50, 14}, Style::kDefault},
+    {IDCANCEL, ControlKind::Button, "Cancel", {70, 10}, {50, 14}},
+};
+constexpr DialogTemplate kLayout{1, "Question", {130, 40}, kItems};
+
+TEST(Window, AClickReachesOnlyTheChildUnderIt)
+{
+    Probe parent;
+    Probe child;
+    ASSERT_TRUE(parent.Create({.rect = {50, 50, 250, 150}}));
+    ASSERT_TRUE(child.Create({.parent = &parent, .rect = {100, 0, 200, 100}}));
+    Click(parent, {130, 20});
+    EXPECT_THAT(child.log, ElementsAre("down 30", "up 30"));
+    EXPECT_THAT(parent.log, ElementsAre());
+
+    parent.DestroyWindow();
+    EXPECT_FALSE(child.IsWindow());
+}
+
+TEST(Window, MessagesFromAnotherThreadArriveInOrderUntilItCloses)
+{
+    Probe window;
+    ASSERT_TRUE(window.Create({.rect = {0, 0, 50, 50}}));
+    window.SetTimer(7, 1);
+    ASSERT_TRUE(PumpUntil([&] { return !window.log.empty(); }));
+    std::thread([&] {
+        for (const unsigned message : {WM_USER, WM_CLOSE, WM_USER + 1})
+            window.PostMessage(message);
+    }).join();
+    RunMessageLoop([&] { return !window.IsWindow(); });
+    PumpMessages();
+    EXPECT_THAT(window.log, ElementsAre("timer 7", "message 1024", "message 16"));
+}
+
+TEST(Dialog, EndsByButtonKeyOrClose)
+{
+    const std::pair<std::function<void(CDialog&)>, int> cases[] = {
+        {[](CDialog& dialog) { ClickItem(dialog, IDOK); }, IDOK},
+        {[](CDialog& dialog) { ClickItem(dialog, IDCANCEL); }, IDCANCEL},
+        {[](CDialog& dialog) { PressKey(dialog, Key::kEnter); }, IDOK},
+        {[](CDialog& dialog) { PressKey(dialog, Key::kEscape); }, IDCANCEL},
+        {[](CDialog& dialog) { dialog.Widget()->close(); }, IDCANCEL},
+    };
+    CDialog dialog(kLayout);
+    for (const auto& [user, result] : cases) {
+        InNextDialog(user);
+        EXPECT_EQ(dialog.DoModal(), result);
+        EXPECT_FALSE(dialog.IsWindow());
+    }
+}
+
+TEST(Application, ShowsMessagesAsPlainTextUnderItsName)
+{
+    const CWinApp application("Sample");
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->windowTitle(), "Sample");
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        box->done(QMessageBox::No);
+    });
+    EXPECT_EQ(MessageBox("<b>Save?", "", Icon::Question, Buttons::YesNo), Answer::No);
+}
+
+TEST(InstanceLock, HasOneHolderAtATime)
+{
+    std::optional<InstanceLock> first(std::in_place, "sample");
+    EXPECT_FALSE(first->IsHeldByAnother());
+    EXPECT_TRUE(InstanceLock("sample").IsHeldByAnother());
+    first.reset();
+    EXPECT_FALSE(InstanceLock("sample").IsHeldByAnother());
+}
+
+TEST(Drawing, CopiesAreClippedAndMaskedPixelsShowThrough)
+{
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
+    CBitmap stamp({2, 2}, kRed);
+    stamp.SetPixel({1, 1}, kBlue);
+    CBitmap canvas({4, 4});
+    CDC dc(canvas);
+
+    dc.BitBlt({-1, -1, 9, 9}, CDC(stamp));
+    EXPECT_EQ(canvas.GetPixel({0, 0}), kBlue);
+    EXPECT_EQ(canvas.GetPixel({1, 1}), 0u);
+
+    stamp.MaskColor(kRed);
+    dc.DrawBitmap(CPoint{2, 2}, stamp);
+    EXPECT_EQ(canvas.GetPixel({2, 2}), 0u);
+    EXPECT_EQ(canvas.GetPixel({3, 3}), kBlue);
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+// Real mouse and key events. They enter at the top-level window, so they reach whatever a user's would.
+
+#include "platform/ui/dialog.h"
+
+#include <functional>
+
+// Points are in the given window.
+void PressMouse(const CWnd& window, CPoint point);
+void MoveMouse(const CWnd& window, CPoint point);
+void ReleaseMouse(const CWnd& window, CPoint point);
+void Click(const CWnd& window, CPoint point);
+void Click(const CWnd& window);
+void DoubleClick(const CWnd& window, CPoint point);
+void RightClick(const CWnd& window, CPoint point);
+void Drag(const CWnd& window, CPoint from, CPoint by);
+// Fails the test when the control is missing or hidden.
+void ClickItem(const CWnd& dialog, int id);
+
+// These give the window the focus first. The code is one of Key, or a capital letter.
+void PressKey(const CWnd& window, int code, bool control = false);
+void TypeText(const CWnd& window, const char* text);
+
+// Clicks an entry of the drop-down list that is open; fails the test when there is none with that text.
+void PickFromDropDown(const CString& text);
+CStringArray DropDownTexts();
+
+// Runs the message loop until the condition holds; false when it still does not after some seconds.
+bool PumpUntil(const std::function<bool()>& condition);
+// Lines up what the user does in the next modal dialog that opens. A dialog that is still open afterwards fails the
+// test and is cancelled.
+void InNextDialog(std::function<void(CDialog&)> user);
