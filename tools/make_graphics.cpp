@@ -1,4 +1,4 @@
-// make_graphics SOURCES OUTPUT: draws the themes and the station logos of content/graphics/ into the folder OUTPUT.
+// make_graphics SOURCES OUTPUT: draws the themes, logos and glyphs of content/graphics/ into the folder OUTPUT.
 
 #include <QDir>
 #include <QImage>
@@ -88,6 +88,13 @@ public:
         }
     }
 
+    // For the movie's own buttons, large enough for a large window.
+    void DrawGlyphs()
+    {
+        for (const Row& icon : ReadTable(m_sources.filePath("icons.txt"), {"name", "glyph"}))
+            Save(Glyph(icon.at("glyph"), "white", 2), "Glyphs/" + icon.at("glyph"));
+    }
+
 private:
     QImage Element(const QString& name, const Row& values) const
     {
@@ -104,18 +111,22 @@ private:
         return image;
     }
 
+    QImage Glyph(const QString& name, const QString& color, int scale)
+    {
+        if (!m_glyphs.elementExists(name))
+            Fail("there is no glyph " + name);
+        QImage image = Transparent(kGlyphBox * scale);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        m_glyphs.render(&painter, name, m_glyphs.boundsOnElement(name));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(image.rect(), QColor(color));
+        return image;
+    }
+
     QImage WithGlyph(QImage face, const QString& glyph, const QString& color)
     {
-        if (!m_glyphs.elementExists(glyph))
-            Fail("there is no glyph " + glyph);
-        QImage shape = Transparent(kGlyphBox);
-        QPainter tint(&shape);
-        m_glyphs.render(&tint, glyph, m_glyphs.boundsOnElement(glyph));
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(shape.rect(), QColor(color));
-        tint.end();
-
-        QPainter(&face).drawImage(kGlyphOrigin, shape);
+        QPainter(&face).drawImage(kGlyphOrigin, Glyph(glyph, color, 1));
         return face;
     }
 
@@ -143,6 +154,7 @@ int main(int argc, char** argv)
         Studio studio(QDir(QFile::decodeName(argv[1])), QDir(QFile::decodeName(argv[2])));
         studio.DrawThemes();
         studio.DrawLogos();
+        studio.DrawGlyphs();
     } catch (const std::runtime_error& error) {
         std::cerr << "make_graphics: " << error.what() << '\n';
         return 1;

@@ -1,0 +1,7 @@
+import QtQuick
+
+Rectangle {
+    color: Style.card
+    radius: Style.radius
+    border.color: Style.line
+}

@@ -1,0 +1,17 @@
+import QtQuick
+
+// The badge on a key of the remote: a cross for one that does not work, a tick for one that does.
+Rectangle {
+    property bool bad
+    property bool good
+
+    anchors { top: parent.top; right: parent.right; margins: -2 }
+    z: 2
+    width: 14
+    height: 14
+    radius: 7
+    visible: bad || good
+    color: bad ? Style.bad : Style.good
+
+    Label { anchors.centerIn: parent; text: parent.bad ? "✕" : "✓"; color: "white"; font.pixelSize: 10 }
+}

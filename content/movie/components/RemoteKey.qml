@@ -1,0 +1,29 @@
+import QtQuick
+
+// What the hard keys and the display's buttons share. `number` counts as the families "bu" and "ba" do.
+Pressable {
+    id: key
+
+    required property int number
+    required property RemoteKeys remote
+    readonly property string mark: remote.badMark ? Movie.get(Movie.slot("ba", number)) : ""
+
+    objectName: `key ${number}`
+    enabled: remote.interactive
+    focusPolicy: Qt.ClickFocus
+
+    onClicked: remote.clicked(number)
+    Component.onCompleted: remote.keys.push(key)
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -2
+        visible: key.remote.selected === key.number
+        color: "transparent"
+        radius: Style.radius + 2
+        border.width: 3
+        border.color: "#ffd84a"
+    }
+
+    Mark { bad: key.mark !== "" && key.mark === key.remote.badMark; good: key.mark !== "" && key.mark === key.remote.goodMark }
+}

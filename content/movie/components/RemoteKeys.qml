@@ -1,0 +1,44 @@
+import QtQuick
+
+// The body of a pictured remote: one tab stop, within which the arrow keys move from key to key.
+FocusScope {
+    id: remote
+
+    property bool interactive: true
+    // The key drawn as chosen, or -1.
+    property int selected: -1
+    // The values in the family "ba" that stand for a key that does not work, and for one that does.
+    property string badMark
+    property string goodMark
+    property var keys: []
+
+    signal clicked(int number)
+
+    // Goes to the nearest key in the direction, preferring those straight ahead.
+    function move(right, down) {
+        const centre = key => key.mapToItem(remote, key.width / 2, key.height / 2)
+        const from = centre(keys.find(key => key.activeFocus) ?? keys[0])
+        const ahead = keys.filter(key => key.visible).map(key => {
+            const x = centre(key).x - from.x
+            const y = centre(key).y - from.y
+            return { key, along: x * right + y * down, aside: Math.abs(x * down + y * right) }
+        }).filter(candidate => candidate.along > 8)
+        ahead.sort((a, b) => a.along + 2 * a.aside - b.along - 2 * b.aside)[0]?.key.forceActiveFocus()
+    }
+
+    activeFocusOnTab: interactive
+
+    Keys.onLeftPressed: move(-1, 0)
+    Keys.onRightPressed: move(1, 0)
+    Keys.onUpPressed: move(0, -1)
+    Keys.onDownPressed: move(0, 1)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 22
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#39424f" }
+            GradientStop { position: 1; color: "#1c222b" }
+        }
+    }
+}

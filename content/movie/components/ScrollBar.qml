@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Templates as T
+
+T.ScrollBar {
+    id: bar
+
+    implicitWidth: 12
+    padding: 3
+    minimumSize: 0.08
+    visible: size < 1
+
+    contentItem: Rectangle { radius: 3; color: bar.pressed ? Style.softInk : Style.faintInk }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+
+// One step of the wizard: a title, a sentence saying what to do, a column of controls, and perhaps a picture beside it.
+FocusScope {
+    id: step
+
+    property string title
+    property string instruction
+    // Goes with "cb_next".
+    property string answer: Movie.get("ls_rbtn")
+    // Whether the controls take all the height, as a list does. Otherwise they gather at the top.
+    property bool tall
+    default property alias content: column.data
+    property alias aside: aside.data
+    readonly property string device: Movie.oneLine(Movie.get("ls_devi"))
+
+    // The program has filled the variables; it has sent some of them anew.
+    signal shown
+    signal refreshed
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: Style.margin
+
+        ColumnLayout {
+            spacing: 6
+
+            Paragraph { objectName: "title"; text: step.title; color: Style.ink; lineHeight: 1; font.pixelSize: 25; font.bold: true }
+            Paragraph { text: step.instruction; Layout.bottomMargin: Style.gap }
+            ColumnLayout { id: column; Layout.fillHeight: step.tall; spacing: Style.gap }
+            Item { Layout.fillHeight: true; visible: !step.tall }
+        }
+
+        ColumnLayout {
+            id: aside
+            Layout.fillWidth: false
+            Layout.fillHeight: false
+            Layout.alignment: Qt.AlignTop
+            visible: children.length > 0
+            spacing: Style.gap
+        }
+    }
+}

@@ -1,0 +1,99 @@
+#include "wizard/dialogs/help_window.h"
+
+#include "platform/files/file_system.h"
+#include "platform/ui/screen.h"
+
+namespace {
+
+constexpr int kMovieControl = 10011;
+constexpr DialogItem kItems[] = {{kMovieControl, ControlKind::Custom, "", {7, 7}, {188, 95}}};
+constexpr DialogTemplate kLayout{10101, "Help", {202, 109}, kItems, Style::kPopup | Style::kFrameless};
+
+constexpr CRect kSlideHelpRect{0, 0, 861, 703};
+constexpr CRect kSystemMovieRect{0, 0, 693, 607};
+
+CString HelpFileName(int slide)
+{
+    // Both forms of the main menu share one page.
+    const int page = slide == 125 ? 120 : slide;
+    return Format(page % 10 == 0 ? "SL%03d.swf" : "SL%03dB.swf", page / 10);
+}
+
+} // namespace
+
+CDlgWizardHelp::CDlgWizardHelp() : CDialog(kLayout), m_movie([this](const CString&, const CString&) { Hide(); }) {}
+
+void CDlgWizardHelp::ShowSlideHelp(CWnd* parent, int slide)
+{
+    DestroyWindow();
+    m_rect = kSlideHelpRect;
+    m_moviePath = ProgramFolder() + "Help/" + HelpFileName(slide);
+    m_playAtStart = false;
+    if (FileExists(CMovieControl::ResolveMovie(m_moviePath)) && Create(parent))
+        ShowWindow();
+}
+
+void CDlgWizardHelp::ShowSystemMovie(CWnd* parent, const CString& fileName)
+{
+    DestroyWindow();
+    m_rect = kSystemMovieRect;
+    m_moviePath = ProgramFolder() + "system/" + fileName;
+    m_playAtStart = true;
+    if (!Create(parent))
+        return;
+    const CPoint middle = CRect::At({}, Desktop::Get().ScreenSize()).CenterPoint();
+    MoveWindow(m_rect.Offset(middle - m_rect.CenterPoint()));
+    KeepOnScreen();
+    ShowWindow();
+}
+
+void CDlgWizardHelp::DoDataExchange()
+{
+    DDX_Control(kMovieControl, m_movie);
+}
+
+void CDlgWizardHelp::OnInitDialog()
+{
+    m_movie.LoadMovie(m_moviePath);
+    if (m_playAtStart)
+        m_movie.Play();
+    MoveWindow(m_rect);
+    KeepOnScreen();
+    m_movie.MoveWindow(m_rect);
+    m_movie.SetFocus();
+}
+
+bool CDlgWizardHelp::PreTranslateMessage(const InputMessage& message)
+{
+    switch (message.kind) {
+    case InputMessage::Kind::KeyDown:
+        if (message.key.code == Key::kEscape)
+            Hide();
+        return message.key.code == Key::kEscape || message.key.code == Key::kEnter;
+    case InputMessage::Kind::RButtonDown:
+        return true;
+    case InputMessage::Kind::LButtonDown:
+        if (IsInDragBand(message.mouse.screenPoint))
+            BeginCaptionDrag();
+        break;
+    }
+    return false;
+}
+
+LRESULT CDlgWizardHelp::WindowProc(unsigned message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kHideMessage)
+        return CDialog::WindowProc(message, wParam, lParam);
+    Hide();
+    return 0;
+}
+
+// The strips along the top and the bottom stand in for a caption; their ends are left to the movie.
+bool CDlgWizardHelp::IsInDragBand(CPoint screenPoint) const
+{
+    const CRect window = GetWindowRect();
+    const int band = window.Height() / 14;
+    if (screenPoint.y >= window.top + band && screenPoint.y <= window.bottom - band)
+        return false;
+    return screenPoint.x > window.left + window.Width() / 30 && screenPoint.x < window.right - window.Width() / 15;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/movie/movie_control.h"
+#include "platform/ui/dialog.h"
+
+// The movie control of the help window.
+class CShockwaveflash2 : public CMovieControl {
+public:
+    using CMovieControl::CMovieControl;
+};
+
+// A modeless, borderless window that shows a slide's help page or one of the explanatory movies. It has no window
+// until it first shows something, and gets a new one for every movie.
+class CDlgWizardHelp : public CDialog {
+public:
+    static constexpr unsigned kHideMessage = WM_USER + 2;
+
+    CDlgWizardHelp();
+
+    // Shows nothing when the slide has no help page.
+    void ShowSlideHelp(CWnd* parent, int slide);
+    // A movie of the folder "system"; the window stays empty when it is missing.
+    void ShowSystemMovie(CWnd* parent, const CString& fileName);
+    // Does nothing when there is no window.
+    void Hide() { ShowWindow(ShowCommand::Hide); }
+
+protected:
+    void DoDataExchange() override;
+    void OnInitDialog() override;
+    bool PreTranslateMessage(const InputMessage& message) override;
+    LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    bool IsInDragBand(CPoint screenPoint) const;
+
+    CRect m_rect;
+    CString m_moviePath;
+    bool m_playAtStart = false;
+    CShockwaveflash2 m_movie;
+};

@@ -1,0 +1,238 @@
+// The movie and its control, with a script in place of the wizard.
+
+#include "platform/files/file_system.h"
+#include "platform/files/path.h"
+#include "platform/movie/movie_control.h"
+#include "platform/ui/application.h"
+#include "support/movie_user.h"
+#include "support/test_data.h"
+
+#include <QUrl>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class MovieTest : public testing::Test {
+protected:
+    MovieTest()
+    {
+        window.Create({.rect = {0, 0, 960, 640}, .style = Style::kResizable});
+        movie.Create({.parent = &window, .rect = window.GetClientRect()});
+        EXPECT_TRUE(movie.LoadMovie(ProgramFolder() + "Movie/main.swf"));
+        movie.SetFocus();
+        movie.Play();
+    }
+
+    void Set(const std::vector<std::pair<CString, CString>>& variables)
+    {
+        for (const auto& [key, value] : variables)
+            movie.SetVariable("flob.ls_" + key, value);
+    }
+
+    CString Get(const CString& key) const { return movie.GetVariable("flob.ls_" + key); }
+
+    void Show(const CString& screen)
+    {
+        Set({{"next", screen}, {"fnex", "1"}, {"comp", "true"}});
+        Sent();
+    }
+
+    // The commands since the last call, each with its arguments.
+    CStringArray Sent()
+    {
+        PumpMessages();
+        return std::exchange(commands, {});
+    }
+
+    // Something for every kind of variable that screens show.
+    void SetSampleValues()
+    {
+        Set({{"de00", "Living Room\rTV"},
+             {"de01", "DVD"},
+             {"de07", "<b>Receiver"},
+             {"fl00", "TV\\TV"},
+             {"fl01", "DVD\\DVD"},
+             {"fl07", "auxillary"},
+             {"pr00", "1"},
+             {"pr01", "4"},
+             {"pr07", "2"},
+             {"bu00", "Eject"},
+             {"bu01", "Subtitles"},
+             {"bu09", "Zoom"},
+             {"bu50", "POWER ON"},
+             {"ba01", "1"},
+             {"dvth", "Winter"},
+             {"acth", "Alpha"},
+             {"thls", "Alpha|Fall|Winter"},
+             {"devi", "DVD"},
+             {"rbtn", "1"},
+             {"curr", "1"},
+             {"rbdv", "1"},
+             {"sugg", "TV\\TV|DVD\\DVD"},
+             {"rela", "|\\auxillary|CD\\CD"},
+             {"dv00", "TV|Screens of all kinds"},
+             {"li00", "TVs|Monitors"},
+             {"sl00", "Monitors"},
+             {"blst", "|Alvo|Bexa|"},
+             {"mlst", "|A-1|B 22|"},
+             {"mono", "A-1          #007"},
+             {"dlst", "TV - Alvo, A-1|DVD - Bexa, B 22"},
+             {"deac", "DVD"},
+             {"fnam", "Den"},
+             {"fsav", "1"}});
+    }
+
+    CStringArray commands;
+    CWnd window;
+    CMovieControl movie{[this](const CString& command, const CString& arguments) {
+        commands.push_back(arguments.IsEmpty() ? command : command + " " + arguments);
+    }};
+    MovieUser user{movie};
+};
+
+TEST_F(MovieTest, EveryScreenShowsWithATitleAndTakesTheKeyboard)
+{
+    SetSampleValues();
+    const auto files = ListFolder(ProgramFolder() + "Movie/screens", "????.qml");
+    ASSERT_TRUE(files && !files->empty());
+    for (const FolderEntry& file : *files) {
+        const CString screen = StemOf(file.name);
+        SCOPED_TRACE(screen.str());
+        Set({{"next", screen}});
+        EXPECT_THAT(Sent(), ElementsAre(screen + "_fl_comp"));
+        Show(screen);
+        user.TakePicture(screen);
+        EXPECT_NE(user.TextOf("title"), "");
+        user.Press(Key::kF1);
+        EXPECT_THAT(Sent(), ElementsAre(screen + "_cb_help"));
+    }
+}
+
+TEST_F(MovieTest, ScreensLoadInTheOrderWrittenAndNeverInsideTheWrite)
+{
+    Set({{"next", "0020"}, {"prev", "0010"}, {"prev", "0010"}, {"next", "0860"}});
+    EXPECT_THAT(commands, IsEmpty());
+    EXPECT_THAT(Sent(), ElementsAre("0020_fl_comp", "0010_fl_comp", "0010_fl_comp", "0860_fl_comp"));
+}
+
+TEST_F(MovieTest, OnlyEditedValuesChangeTheirBytes)
+{
+    const CString utf8 = "T\xC3\xA9l\xC3\xA9";
+    Set({{"de00", utf8}, {"de01", "T\xE9l\xE9\x81"}, {"de02", "T\xE9l\xE9"}});
+    Show("0050");
+    user.Click("ls_de00");
+    user.Click("ls_de02");
+    user.Type(" 2");
+    EXPECT_EQ(Get("de00"), utf8);
+    EXPECT_EQ(Get("de01"), "T\xE9l\xE9\x81");
+    EXPECT_EQ(Get("de02"), "T\xE9l\xE9 2");
+    EXPECT_EQ(Get("none"), "");
+}
+
+TEST_F(MovieTest, NavigationButtonsFollowTheirFlags)
+{
+    Show("0020");
+    for (const auto& [flag, button] : {std::pair{"fpre", "Back"},
+                                       {"fnex", "Next"},
+                                       {"fmai", "Main menu"},
+                                       {"fsav", "Save"},
+                                       {"fsen", "Send to remote"}}) {
+        Set({{flag, "0"}});
+        EXPECT_FALSE(user.CanUse(button)) << button;
+        Set({{flag, "1"}});
+        user.Click(button);
+    }
+    EXPECT_THAT(Sent(), ElementsAre("0020_cb_prev", "0020_cb_next", "0020_cb_main", "0020_cb_save", "0020_cb_send"));
+}
+
+TEST_F(MovieTest, APopupHoldsTheKeyboardAndTheNextScreenUntilItCloses)
+{
+    Show("0040");
+    Set({{"popu", "9040"}, {"next", "0020"}});
+    EXPECT_THAT(Sent(), ElementsAre("9040_fl_comp"));
+    Set({{"titl", "New File Name"},
+         {"desc", "Type a name."},
+         {"name", "Old"},
+         {"b1fl", "1"},
+         {"b1tx", "OK"},
+         {"b2fl", "1"},
+         {"b2tx", "Cancel"},
+         {"b2cl", "2"},
+         {"pcmp", "true"}});
+    user.TakePicture("9040");
+    EXPECT_FALSE(user.CanUse("Next"));
+    user.Type("New");
+    user.Press(Key::kEnter);
+    user.Press(Key::kEscape);
+    user.Click("OK");
+    EXPECT_EQ(Get("name"), "New");
+    EXPECT_THAT(Sent(), ElementsAre("9040_cb_but2", "9040_cb_psex", "9040_cb_but1"));
+
+    Set({{"exit", "true"}, {"popu", "9050"}, {"numb", "40"}});
+    EXPECT_THAT(Sent(), ElementsAre("0020_fl_comp", "9050_fl_comp"));
+    Set({{"b1fl", "0"}, {"b2fl", "0"}, {"numb", "40"}, {"pcmp", "true"}});
+    user.Press(Key::kEscape);
+    EXPECT_TRUE(user.Sees("40%"));
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(MovieTest, ANoticeIsClosedWithoutTellingTheProgram)
+{
+    Show("0040");
+    movie.SetVariable("msg.OK!", "Input File Name");
+    EXPECT_EQ(user.TextOf("popup text"), "Input File Name");
+    user.Press(Key::kEnter);
+    EXPECT_EQ(user.Focus(), "ls_fnam");
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(MovieTest, TheModelListNarrowsAndHidesTheCodeSuffix)
+{
+    Set({{"mlst", "|XA-10|A 10|B-2|"}, {"mono", "B-2          #007"}});
+    Show("0150");
+    EXPECT_EQ(user.TextOf("ls_mono"), "B-2");
+    user.Fill("ls_mono", "a1");
+    EXPECT_FALSE(user.CanUse("B-2"));
+    user.Press(Key::kDown);
+    user.Press(Key::kDown);
+    EXPECT_THAT(Sent(), ElementsAre("0150_select A 10", "0150_select XA-10"));
+}
+
+TEST_F(MovieTest, TheSoundDeviceIsPickedFromADropDown)
+{
+    SetSampleValues();
+    Show("0170");
+    user.Click("Next");
+    user.Click("devices");
+    user.TakePicture("0170-open");
+    user.Press(Key::kUp);
+    user.Press(Key::kEnter);
+    EXPECT_THAT(Sent(), ElementsAre("0170_cb_next DVD - Bexa, B 22"));
+    EXPECT_EQ(Get("devi"), "TV - Alvo, A-1");
+}
+
+TEST_F(MovieTest, ThePicturedRemoteTurnsPagesAndMarksKeys)
+{
+    const PrivateFolder folder;
+    const QString components = QUrl::fromLocalFile((ProgramFolder() + "Movie/components").c_str()).toString();
+    PutFile(folder / "remote.qml", Format("import \"%s\"\nStage { RemotePicture { marking: true; focus: true;"
+                                          "onClicked: number => { selected = number; Movie.send('key', number) } } }",
+                                          qUtf8Printable(components)));
+    ASSERT_TRUE(movie.LoadMovie(folder / "remote.swf"));
+    SetSampleValues();
+    user.Click("key 1");
+    user.Click("key 53");
+    EXPECT_FALSE(user.CanUse("key 1"));
+    user.Click("key 9");
+    user.Click("key 66");
+    user.Press(Key::kUp);
+    user.Press(Key::kSpace);
+    user.TakePicture("remote");
+    EXPECT_THAT(Sent(), ElementsAre("_key 1", "_key 53", "_key 9", "_key 66", "_key 67"));
+    EXPECT_THAT((CStringArray{Get("ba01"), Get("ba09"), Get("ba53"), Get("ba67")}), ElementsAre("0", "1", "", "1"));
+}
+
+} // namespace
