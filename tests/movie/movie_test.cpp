@@ -40,6 +40,14 @@ protected:
         Sent();
     }
 
+    void ShowAlone(const char* component)
+    {
+        const PrivateFolder folder;
+        const QUrl components = QUrl::fromLocalFile((ProgramFolder() + "Movie/components").c_str());
+        PutFile(folder / "alone.qml", Format("import '%s'\nStage { %s }", components.toEncoded().data(), component));
+        EXPECT_TRUE(movie.LoadMovie(folder / "alone.swf"));
+    }
+
     // The commands since the last call, each with its arguments.
     CStringArray Sent()
     {
@@ -216,12 +224,7 @@ TEST_F(MovieTest, TheSoundDeviceIsPickedFromADropDown)
 
 TEST_F(MovieTest, ThePicturedRemoteTurnsPagesAndMarksKeys)
 {
-    const PrivateFolder folder;
-    const QString components = QUrl::fromLocalFile((ProgramFolder() + "Movie/components").c_str()).toString();
-    PutFile(folder / "remote.qml", Format("import \"%s\"\nStage { RemotePicture { marking: true; focus: true;"
-                                          "onClicked: number => { selected = number; Movie.send('key', number) } } }",
-                                          qUtf8Printable(components)));
-    ASSERT_TRUE(movie.LoadMovie(folder / "remote.swf"));
+    ShowAlone("RemotePicture { marking: true; onClicked: number => { selected = number; Movie.send('key', number) } }");
     SetSampleValues();
     user.Click("key 1");
     user.Click("key 53");
@@ -233,6 +236,16 @@ TEST_F(MovieTest, ThePicturedRemoteTurnsPagesAndMarksKeys)
     user.TakePicture("remote");
     EXPECT_THAT(Sent(), ElementsAre("_key 1", "_key 53", "_key 9", "_key 66", "_key 67"));
     EXPECT_THAT((CStringArray{Get("ba01"), Get("ba09"), Get("ba53"), Get("ba67")}), ElementsAre("0", "1", "", "1"));
+}
+
+TEST_F(MovieTest, EachRowOfChoicesKeepsItsOwnAnswer)
+{
+    ShowAlone("ChoiceRows { width: 700; height: 90; choices: ['On', 'Off'] }");
+    Set({{"de00", "TV"}, {"de02", "DVD"}, {"de03", "CD"}, {"sl03", "2"}});
+    user.ClickIn("ls_sl02", "Off");
+    user.Press(Key::kTab);
+    user.Press(Key::kLeft);
+    EXPECT_THAT((CStringArray{Get("sl00"), Get("sl02"), Get("sl03")}), ElementsAre("", "2", "1"));
 }
 
 } // namespace

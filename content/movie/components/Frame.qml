@@ -77,7 +77,7 @@ FocusScope {
         height: 64
         color: Style.card
 
-        Rectangle { width: parent.width; height: 1; color: Style.line }
+        Rectangle { width: parent.width; height: 1; color: Style.line; antialiasing: true }
 
         RowLayout {
             anchors.centerIn: parent
