@@ -1,0 +1,150 @@
+#include "wizard/config.h"
+
+#include "remotefile/gen2/archive.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint16_t kVersion = 12;
+constexpr std::uint32_t kMarker = 0x5A495751; // "QWIZ"
+constexpr std::uint16_t kKeptStatusFlags = 0x7F;
+constexpr std::size_t kLongestHistory = 1000;
+
+// The block's fields in their stored order, for both reading and writing.
+template <typename Visit>
+void VisitFields(WizardSettings& settings, Visit visit)
+{
+    for (bool* flag : {&settings.sameRoom, &settings.listCheck, &settings.keepListLook, &settings.keepTestChoice,
+                       &settings.testLater, &settings.saveEnabled, &settings.sendEnabled}) {
+        std::uint8_t stored = *flag;
+        visit(stored);
+        *flag = stored != 0;
+    }
+    for (const auto field : kRemoteSettingsOrder)
+        visit(settings.remote.*field);
+    for (MenuStyle* style : {&settings.styles.devices, &settings.styles.activities}) {
+        std::uint8_t largeText = style->largeText;
+        visit(style->theme, largeText);
+        style->largeText = largeText != 0;
+    }
+    auto punchThrough = static_cast<std::int16_t>(settings.punchThrough);
+    visit(punchThrough, settings.audioDeviceId, settings.tvDeviceId);
+    settings.punchThrough = PunchThrough{punchThrough};
+    visit(settings.status.deviceId, settings.status.flags, settings.status.word);
+    visit(settings.currentActivityId, settings.currentManualDeviceId, settings.currentSlide);
+}
+
+} // namespace
+
+bool CWizardConfigEx::LoadFile(R2VZObjArchive& archive)
+{
+    ResetSettings(true);
+    try {
+        if (archive.Get<std::uint16_t>() == kVersion && archive.Get<std::uint32_t>() == kMarker)
+            ReadBlock(archive);
+    } catch (const CArchiveException&) {
+        ResetSettings(true);
+    }
+    return true;
+}
+
+void CWizardConfigEx::ReadBlock(R2VZObjArchive& archive)
+{
+    VisitFields(*this, [&](auto&... fields) { (archive >> ... >> fields); });
+    if (!IsThemeName(styles.devices.theme) || !IsThemeName(styles.activities.theme))
+        styles = {};
+
+    const std::size_t count = archive.Get<std::uint16_t>();
+    if (count > kLongestHistory)
+        throw CArchiveException(CArchiveException::badData);
+    m_history.resize(count);
+    for (PROGRAMMING_STATUS& step : m_history)
+        archive >> step.slide >> step.status.deviceId >> step.status.flags >> step.status.word;
+}
+
+bool CWizardConfigEx::SaveFile(R2VZObjArchive& archive)
+{
+    archive << kVersion << kMarker;
+    VisitFields(*this, [&](const auto&... fields) { (archive << ... << fields); });
+    archive << static_cast<std::uint16_t>(m_history.size());
+    for (const PROGRAMMING_STATUS& step : m_history)
+        archive << step.slide << step.status.deviceId << step.status.flags << step.status.word;
+    return true;
+}
+
+void CWizardConfigEx::ResetSettings(bool clearHistory)
+{
+    static_cast<WizardSettings&>(*this) = {};
+    if (clearHistory)
+        ClearHistory();
+}
+
+ListKind CWizardConfigEx::GetListKind() const
+{
+    return status.flags & WizardStatus::kListKindBits ? ListKind::Activities : ListKind::Devices;
+}
+
+void CWizardConfigEx::SetListKind(ListKind kind)
+{
+    status.flags = (status.flags & ~WizardStatus::kListKindBits) | (kind == ListKind::Activities ? 1 : 0);
+}
+
+void CWizardConfigEx::SetProgrammingDevice(int id, int group)
+{
+    status.deviceId = id;
+    if (group == R2Torv::kGroupActivities) {
+        currentActivityId = id;
+        status.flags |= WizardStatus::kOnActivity;
+    } else if (group == R2Torv::kGroupDevices) {
+        currentManualDeviceId = id;
+        status.flags &= ~WizardStatus::kOnActivity;
+    }
+}
+
+void CWizardConfigEx::SwapDeviceIDs(int first, int second)
+{
+    const auto follow = [&](auto&... ids) { ((ids = ids == first ? second : ids == second ? first : ids), ...); };
+    follow(audioDeviceId, tvDeviceId, status.deviceId, currentActivityId, currentManualDeviceId);
+    for (PROGRAMMING_STATUS& step : m_history)
+        follow(step.status.deviceId);
+}
+
+void CWizardConfigEx::PushHistory(int slide, int statusWord)
+{
+    status.flags &= kKeptStatusFlags;
+    status.word = statusWord;
+    if (m_history.size() == kLongestHistory)
+        m_history.erase(m_history.begin());
+    m_history.push_back({static_cast<std::uint16_t>(slide), status});
+}
+
+void CWizardConfigEx::PopHistory()
+{
+    while (!m_history.empty() && m_history.back().IsSkipped())
+        m_history.pop_back();
+    if (!m_history.empty())
+        m_history.pop_back();
+    if (m_history.empty())
+        return;
+    // A skipped step counts here: it is the one that chose the device for the slide after it.
+    status = m_history.back().status;
+    (status.flags & WizardStatus::kOnActivity ? currentActivityId : currentManualDeviceId) = status.deviceId;
+}
+
+int CWizardConfigEx::GetBackSlide() const
+{
+    const auto step = std::find_if(m_history.rbegin(), m_history.rend(), [](auto& each) { return !each.IsSkipped(); });
+    return step == m_history.rend() ? 0 : step->slide;
+}
+
+bool CWizardConfigEx::IsInHistory(int slide, int depth, bool repeatsAreFree) const
+{
+    for (auto step = m_history.rbegin(); step != m_history.rend() && depth >= 0; ++step) {
+        if (step->Number() == slide)
+            return true;
+        if (!repeatsAreFree || step->Number() != m_history.back().Number())
+            --depth;
+    }
+    return false;
+}
