@@ -12,29 +12,56 @@ using namespace hard_key;
 using enum HardButton::Group;
 
 constexpr HardButton kHardButtons[] = {
-    {kPowerOn, "POWER ON", Power},   {kPowerOff, "POWER OFF", Power},
-    {kPreviousPage, "PAGE-", Remote}, {kNextPage, "PAGE+", Remote},
-    {kDevices, "DEVICES", Remote},   {kActivities, "ACTIVITIES", Remote},
-    {kVolumeUp, "VOL+", Volume},     {kVolumeDown, "VOL-", Volume},
-    {kChannelUp, "CH+", Channels},   {kChannelDown, "CH-", Channels},
-    {kPreviousChannel, "PREV CH", Channels}, {kMute, "MUTE", Volume},
-    {kMenu, "MENU", Menu}, {kInfo, "INFO", Menu}, {kGuide, "GUIDE", Menu}, {kExit, "EXIT", Menu},
-    {kSelect, "SEL", Menu}, {kUp, "UP", Menu}, {kDown, "DOWN", Menu}, {kLeft, "LEFT", Menu}, {kRight, "RIGHT", Menu},
-    {kRewind, "REW", Transport}, {kPlay, "PLAY", Transport}, {kFastForward, "FF", Transport},
-    {kRecord, "REC", Transport}, {kStop, "STOP", Transport}, {kPause, "PAUSE", Transport},
-    {kSkipForward, "SKIP+", Transport}, {kSkipBack, "SKIP-", Transport},
-    {kDigit0 + 1, "1", Digits}, {kDigit0 + 2, "2", Digits}, {kDigit0 + 3, "3", Digits},
-    {kDigit0 + 4, "4", Digits}, {kDigit0 + 5, "5", Digits}, {kDigit0 + 6, "6", Digits},
-    {kDigit0 + 7, "7", Digits}, {kDigit0 + 8, "8", Digits}, {kDigit0 + 9, "9", Digits},
-    {kDigit0, "0", Digits}, {kPlus10, "10+", Digits}, {kEnter, "ENT", Digits},
+    {kPowerOn, "POWER ON", Power},
+    {kPowerOff, "POWER OFF", Power},
+    {kPreviousPage, "PAGE-", Remote},
+    {kNextPage, "PAGE+", Remote},
+    {kDevices, "DEVICES", Remote},
+    {kActivities, "ACTIVITIES", Remote},
+    {kVolumeUp, "VOL+", Volume},
+    {kVolumeDown, "VOL-", Volume},
+    {kChannelUp, "CH+", Channels},
+    {kChannelDown, "CH-", Channels},
+    {kPreviousChannel, "PREV CH", Channels},
+    {kMute, "MUTE", Volume},
+    {kMenu, "MENU", Menu},
+    {kInfo, "INFO", Menu},
+    {kGuide, "GUIDE", Menu},
+    {kExit, "EXIT", Menu},
+    {kSelect, "SEL", Menu},
+    {kUp, "UP", Menu},
+    {kDown, "DOWN", Menu},
+    {kLeft, "LEFT", Menu},
+    {kRight, "RIGHT", Menu},
+    {kRewind, "REW", Transport},
+    {kPlay, "PLAY", Transport},
+    {kFastForward, "FF", Transport},
+    {kRecord, "REC", Transport},
+    {kStop, "STOP", Transport},
+    {kPause, "PAUSE", Transport},
+    {kSkipForward, "SKIP+", Transport},
+    {kSkipBack, "SKIP-", Transport},
+    {kDigit0 + 1, "1", Digits},
+    {kDigit0 + 2, "2", Digits},
+    {kDigit0 + 3, "3", Digits},
+    {kDigit0 + 4, "4", Digits},
+    {kDigit0 + 5, "5", Digits},
+    {kDigit0 + 6, "6", Digits},
+    {kDigit0 + 7, "7", Digits},
+    {kDigit0 + 8, "8", Digits},
+    {kDigit0 + 9, "9", Digits},
+    {kDigit0, "0", Digits},
+    {kPlus10, "10+", Digits},
+    {kEnter, "ENT", Digits},
     {kHelp, "HELP", Remote},
 };
 static_assert(std::size(kHardButtons) == kButtonIndexCount - kFirstHardButtonIndex + 1);
 
 // The ids of a page run down the left column, then down the right one.
 constexpr int kRows = 3;
-constexpr int kTitleBarHeight = 22;
-constexpr CSize kButtonSize{88, 58};
+constexpr int kTitleBarHeight = 24;
+constexpr CSize kCell{88, 58};
+constexpr int kCellMargin = 2;
 constexpr int kButtonFont = 1;
 
 int LcdButtonNumber(int lcdIndex)
@@ -53,8 +80,8 @@ R2DKLButton AddLcdButton(const R2DKLPage& page, int id)
 {
     const int place = id - R2Torv::kFirstSoftButton;
     const R2DKLButton button = page.AddButton(id);
-    button.SetPosition(
-        CRect::At({place / kRows * kButtonSize.cx, kTitleBarHeight + place % kRows * kButtonSize.cy}, kButtonSize));
+    const CPoint corner{place / kRows * kCell.cx, kTitleBarHeight + place % kRows * kCell.cy};
+    button.SetPosition(CRect::At(corner, kCell).Inflated(-kCellMargin, -kCellMargin));
     button.GetBtnGraphic(0).SetTextColor(RGB(255, 255, 255));
     button.GetBtnGraphic(0).SetFontID(kButtonFont);
     return button;

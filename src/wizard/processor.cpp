@@ -2,10 +2,8 @@
 
 #include "irdb/ids.h"
 #include "link/usb_functions.h"
-#include "platform/encoding.h"
 #include "platform/files/file_system.h"
 #include "platform/files/path.h"
-#include "platform/prompts.h"
 #include "toolkit/file_ex.h"
 #include "wizard/dialogs/help_window.h"
 #include "wizard/engine/command_parser.h"
@@ -32,14 +30,9 @@ CWizardProcessor::CWizardProcessor(CWizardYKF34& owner, CWnd* mainWindow, MovieV
 
 CWizardProcessor::~CWizardProcessor() = default;
 
-void CWizardProcessor::DestroyParser()
-{
-    m_parser.reset();
-}
-
 void CWizardProcessor::HideHelp()
 {
-    m_slideHelp->ShowWindow(ShowCommand::Hide);
+    m_slideHelp->Hide();
 }
 
 bool CWizardProcessor::IsConnected() const
@@ -69,11 +62,6 @@ bool CWizardProcessor::OpenFile(const CString& path)
     m_file.CompletePages();
     SetFilePath(path);
     return true;
-}
-
-bool CWizardProcessor::WriteFile(const CString& path)
-{
-    return m_file.SaveFile(path);
 }
 
 void CWizardProcessor::NewFile()

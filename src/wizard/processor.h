@@ -41,7 +41,6 @@ public:
 
     CWizardProcessor(CWizardYKF34& owner, CWnd* mainWindow, MovieVariables& movie);
     ~CWizardProcessor();
-    void DestroyParser();
 
     CWnd* MainWindow() const { return m_mainWindow; }
     WizardMovie& Movie() { return m_movie; }
@@ -61,7 +60,6 @@ public:
 
     // A file that cannot be read leaves the document as it was, and the user is told.
     bool OpenFile(const CString& path);
-    bool WriteFile(const CString& path);
     // An empty document without a name, and default settings. The history stays.
     void NewFile();
     void SetFilePath(const CString& path);

@@ -22,8 +22,9 @@ CString AsSetupFile(const CString& path)
 
 FileRequest SetupFileRequest(const CWizardYKF34& wizard, FileRequest::Purpose purpose, const CString& fileName)
 {
-    return {purpose, "duz", fileName, wizard.GetModelName() + " files (*.duz)|*.duz||",
-            false,   wizard.Processor().MainWindow()};
+    return {purpose,  "duz",
+            fileName, wizard.GetModelName() + " files (*.duz)|*.duz||",
+            false,    wizard.Processor().MainWindow()};
 }
 
 } // namespace
@@ -39,12 +40,7 @@ CString GetTempFolder()
 }
 
 CWizardYKF34::CWizardYKF34() = default;
-CWizardYKF34::~CWizardYKF34()
-{
-    // Slides may reach the processor while they are destroyed.
-    if (IsInitialized())
-        m_processor->DestroyParser();
-}
+CWizardYKF34::~CWizardYKF34() = default;
 
 void CWizardYKF34::Initialize(CWnd* mainWindow, MovieVariables& movie, const CStringArray& commandLine)
 {
@@ -152,7 +148,7 @@ bool CWizardYKF34::SaveFile()
 
 bool CWizardYKF34::SaveTo(const CString& path)
 {
-    if (!m_processor->WriteFile(path)) {
+    if (!File().SaveFile(path)) {
         MessageBox("Failed to save file!");
         return false;
     }

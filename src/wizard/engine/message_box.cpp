@@ -52,11 +52,6 @@ void CWMessageBox::Open(Waiting box)
     m_movie.SetNumber("flob.ls_popu", m_content.popup);
 }
 
-void CWMessageBox::OnClosed()
-{
-    m_state = State::Closed;
-}
-
 void CWMessageBox::ShowWaiting()
 {
     if (m_state != State::Closed || m_waiting.empty())
@@ -170,8 +165,13 @@ bool CWMessageBox::OnTimer()
     if (auto starting = Download::Starting;
         m_state == State::Closed && m_download.compare_exchange_strong(starting, Download::Running)) {
         m_shownProgress.reset();
-        Show({"Download", " A download from your PC is in progress.\n Do not disconnect until this screen disappears.",
-              box_id::kNone, {}, slide::kDownloadPopup, {}, true});
+        Show({"Download",
+              " A download from your PC is in progress.\n Do not disconnect until this screen disappears.",
+              box_id::kNone,
+              {},
+              slide::kDownloadPopup,
+              {},
+              true});
     }
     if (const int progress = m_progress; IsDownloadBox() && m_shownProgress != progress) {
         m_shownProgress = progress;

@@ -58,7 +58,7 @@ public:
         int id = 0;
         std::vector<BUTTON_ITEM> buttons{{"OK", box_result::kOk}};
         int popup = slide::kMessagePopup;
-        CString name;          // what is typed into the name popup
+        CString name;           // what is typed into the name popup
         bool isEngines = false; // the answer is nobody's business
     };
 
@@ -86,7 +86,7 @@ public:
     bool IsForCurrentSlide() const { return !m_content.isEngines && m_askingSlide == m_currentSlide; }
     bool IsOpen() const { return m_state == State::Open; }
     void OnOpened() { m_state = State::Open; }
-    void OnClosed();
+    void OnClosed() { m_state = State::Closed; }
     // Opens the next box that is waiting, unless the last answer has led to another.
     void ShowWaiting();
 

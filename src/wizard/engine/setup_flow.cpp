@@ -35,6 +35,13 @@ bool CWizardSlidePage::ContinueWithNextDevice() const
     return JumpToSlide(Devices().IsHasUnprogrammedDevice() ? slide::kBrand : slide::kMainMenu);
 }
 
+bool CWizardSlidePage::FinishDevice() const
+{
+    if (Config().punchThrough == PunchThrough::ChosenEach)
+        return JumpToSlide(slide::kPunchThroughDevice);
+    return ContinueWithNextDevice();
+}
+
 bool CWizardSlidePage::ContinuePowerSetupIn(ProgrammingMode afterwards) const
 {
     for (const R2DKLDeviceEx device : File().GetDevices(R2Torv::kGroupDevices)) {

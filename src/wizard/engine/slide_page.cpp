@@ -10,10 +10,10 @@ namespace {
 CString AboutText(const CString& caption)
 {
     const bool beta = CPLEXAInfo::IsBetaVersion();
-    return Format("     %s %s %s\n\n     Released on %s \n%s", caption.c_str(), "Version 1.0.015", beta ? "(Beta)" : "",
-                  "10/3/2007",
-                  beta ? "     \n     Fixed- Activity button is may not work correctly for\n            improted device\n"
-                       : "");
+    return Format(
+        "     %s %s %s\n\n     Released on %s \n%s", caption.c_str(), "Version 1.0.015", beta ? "(Beta)" : "",
+        "10/3/2007",
+        beta ? "     \n     Fixed- Activity button is may not work correctly for\n            improted device\n" : "");
 }
 
 } // namespace

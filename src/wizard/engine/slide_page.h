@@ -64,6 +64,8 @@ public:
     bool ContinueAfterDeviceSetup() const;
     // Marks the device complete, then on to the next one or the main menu.
     bool ContinueWithNextDevice() const;
+    // The same, unless the user chooses where each device's volume keys go.
+    bool FinishDevice() const;
     bool ContinuePowerSetup() const { return ContinuePowerSetupIn(ProgrammingMode::FirstSetup); }
     bool ContinuePowerSetupEx() const { return ContinuePowerSetupIn(ProgrammingMode::Review); }
     bool ContinueByProgrammingMode() const;

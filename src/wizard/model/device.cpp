@@ -138,7 +138,8 @@ void CWDevice::SetDefaultPowerMetadata() const
     onRecord.SetPowerOnOffDelay(GetPreprogrammedDeviceID() == device_class::kTv ? kDisplayWarmUp : kUsualWarmUp);
     const R2DKLMetadata offRecord = power.GetPowerOffMetadata(true);
     offRecord.SetName("Power OFF");
-    offRecord.AddActionAlias(DeviceID(), R2Torv::kHardButtonPage, discrete ? db_button::kPowerOff : db_button::kPowerOn);
+    offRecord.AddActionAlias(DeviceID(), R2Torv::kHardButtonPage,
+                             discrete ? db_button::kPowerOff : db_button::kPowerOn);
 }
 
 R2DKLButton CWDevice::GetButtonByWizardButtonIndex(int index, bool create) const

@@ -21,7 +21,8 @@ public:
     void AddEntry(const CString& entry) { m_added.push_back(entry); }
     void ApplyDeviceList();
 
-    // Gives the activity the source's keys, the look of its category and a link to it. A name that the user chose stays.
+    // Gives the activity the source's keys, the look of its category and a link to it. A name that the user chose
+    // stays.
     void AddCategoryActivity(const CWDevice& source, const CWDevice& activity) const;
     // Only the activity's menu button.
     void AddCategoryActivityEx(const CWDevice& source, const CWDevice& activity) const;

@@ -151,6 +151,13 @@ bool CWDeviceProgram::SetCompleteProgrammingDevice() const
     return slot.has_value();
 }
 
+void CWDeviceProgram::SetVariableMenuPicture() const
+{
+    SetVariableTheme_Devices();
+    SetVariableDeviceNames(true);
+    SetVariableDeviceIcons(true);
+}
+
 void CWDeviceProgram::SetVariableTheme_Devices() const
 {
     m_wizard.Movie().SetVariable("flob.ls_dvth", GetThemeName());
@@ -202,7 +209,8 @@ void CWDeviceActivities::DeleteAllActivities() const
 int CWDeviceManual::ListingClass() const
 {
     const CWDevice device = GetProgrammingDevice();
-    return device.GetCatetoryGroupDeviceID() > 0 ? device.GetCatetoryGroupDeviceID() : device.GetPreprogrammedDeviceID();
+    return device.GetCatetoryGroupDeviceID() > 0 ? device.GetCatetoryGroupDeviceID()
+                                                 : device.GetPreprogrammedDeviceID();
 }
 
 int CWDeviceManual::CodeClass() const
@@ -215,7 +223,8 @@ CStringArray CWDeviceManual::Brands() const
     const int listing = ListingClass();
     TYvrSetupNumber catalogue;
     CStringArray names;
-    for (auto name = catalogue.FindBrandFirstWithDevice(listing); name; name = catalogue.FindBrandNextWithDevice(listing))
+    for (auto name = catalogue.FindBrandFirstWithDevice(listing); name;
+         name = catalogue.FindBrandNextWithDevice(listing))
         names.push_back(*name);
     return names;
 }

@@ -37,6 +37,8 @@ public:
     bool SetUnprogrammedToNowProgramimg() const;
     bool SetCompleteProgrammingDevice() const;
 
+    // Theme, names and icons: all that the picture of the menu needs.
+    void SetVariableMenuPicture() const;
     void SetVariableTheme_Devices() const;
     void SetVariableDeviceNames(bool fit) const;
     void SetVariableDeviceNames(const CStringArrayEx& list) const;

@@ -1,0 +1,141 @@
+// Which devices there are, what kind each is, and whose inputs the remote selects.
+
+#include "wizard/slides/slide_table.h"
+
+namespace CWSlideListA {
+
+class Slide_0050 : public CWizardSlidePage {
+public:
+    using CWizardSlidePage::CWizardSlidePage;
+
+    void OnShow() override
+    {
+        SetVariableDeviceNames(ListKind::Devices, false);
+        Present();
+    }
+
+    bool OnNext() override
+    {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            Wizard().SetDeviceName(ListKind::Devices, slot, TypedName(slot));
+            Devices().At(slot).CreateDefaultCategory();
+        }
+        if (File().GetCount(false) > 0)
+            return JumpToSlide(slide::kCategories);
+        ShowMessageBox("Please create least one device.", CWMessageBox::Type::Ok, box_id::kNone);
+        return true;
+    }
+
+protected:
+    CString TypedName(int slot) const { return CleanDeviceName(Movie().GetRow("flob.ls_de", slot)); }
+};
+
+// The same list, with buttons on each row.
+class Slide_0055 : public Slide_0050 {
+public:
+    using Slide_0050::Slide_0050;
+
+    void OnCommand() override
+    {
+        // The argument is the row's name, which ends in its number.
+        const int slot = Arguments().GetLength() > 2 ? ToIndex(Arguments().Right(2)) : -1;
+        if (!IsSlot(slot))
+            return;
+        if (Control() == "lb_exit")
+            Processor().DeleteDevice(Devices().At(slot));
+    }
+};
+
+class Slide_0060 : public CWizardSlidePage {
+public:
+    using CWizardSlidePage::CWizardSlidePage;
+
+    void OnShow() override
+    {
+        CStringArray groups;
+        CStringArray categoryLists;
+        for (const CWizardDeviceCategories::Entry& entry : Processor().Categories().Entries()) {
+            CStringArray names;
+            for (const DeviceCategory& category : entry.categories)
+                names.push_back(category.name);
+            groups.push_back(entry.title + '|' + entry.description);
+            categoryLists.push_back(Join(names, "|"));
+        }
+        SetVariableArray("flob.ls_dv", kSlotCount, groups);
+        SetVariableArray("flob.ls_li", kSlotCount, categoryLists);
+        SetVariableDeviceNames(ListKind::Devices, false);
+        Movie().SetRows("flob.ls_sl", kSlotCount, [&](int slot) { return Devices().At(slot).GetSourceDeviceType(); });
+        Present();
+    }
+
+    bool OnNext() override
+    {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const CWDevice device = Devices().At(slot);
+            const CString category = Movie().GetRow("flob.ls_sl", slot);
+            if (device && category.IsEmpty()) {
+                ShowMessageBox("Please select category for each of your devices", CWMessageBox::Type::Ok,
+                               box_id::kNone);
+                return true;
+            }
+            if (category != device.GetSourceDeviceType())
+                device.SetProgrammedStatus(programming_status::kUnprogrammed);
+            device.SetSourceDeviceType(category);
+        }
+        Processor().UpdateAudioAndTVDevices();
+        return JumpToSlide(slide::kManagedInputs);
+    }
+};
+
+} // namespace CWSlideListA
+
+namespace CWSlideListB {
+
+class Slide_0830 : public CWizardSlidePage {
+public:
+    using CWizardSlidePage::CWizardSlidePage;
+
+    void OnShow() override
+    {
+        const auto [unmanaged, managed] = Processor().GetManagedInputDeviceLists();
+        m_devices = managed;
+        for (const auto& [name, id] : unmanaged)
+            m_devices.Add(name, id);
+        SetVariableArray("flob.ls_fl", kSlotCount, unmanaged.Texts());
+        SetVariableArray("flob.ls_de", kSlotCount, managed.Texts());
+        SetVariable("flob.ls_devi", "");
+        Present();
+    }
+
+    bool OnNext() override
+    {
+        std::vector<int> managed;
+        for (const CString& name : GetVariableDeviceNames())
+            managed.push_back(m_devices.GetDataByString(name));
+        Processor().SetManagedInputDevices(managed);
+
+        if (!CameThrough(slide::kCategories, 2)) {
+            Processor().memory.programmingMode = ProgrammingMode::TuneUp;
+            return ContinueInputSetupEx2();
+        }
+        Config().SetListKind(ListKind::Devices);
+        return JumpToSlide(Devices().StartProgrammingDevice() ? slide::kBrand : slide::kMainMenu);
+    }
+
+private:
+    CStringArrayEx m_devices;
+};
+
+} // namespace CWSlideListB
+
+SlideEntries DeviceListSlides()
+{
+    using namespace CWSlideListA;
+    using namespace slide;
+    return {
+        EntryFor<Slide_0050>(kDeviceNames, kDeviceNamesWithImport),
+        EntryFor<Slide_0055>(kDeviceNamesWithImport, kCategories),
+        EntryFor<Slide_0060>(kCategories, kListOptions),
+        EntryFor<CWSlideListB::Slide_0830>(kManagedInputs, kAlmostDone),
+    };
+}
