@@ -2,14 +2,45 @@
 
 #include "platform/bytes.h"
 
-// IR codes as both generations of the configuration store them.
-namespace stored_code {
+class CArchive;
 
-constexpr std::size_t kPreprogrammedBytes = 44;
-constexpr std::size_t kLearnedBytes = 160;
-constexpr std::size_t kLongest = 255;
+// An IR code with its repeat rule and its origin, as both generations of the configuration keep it.
+struct StoredCode {
+    static constexpr std::size_t kPreprogrammedBytes = 44;
+    static constexpr std::size_t kLearnedBytes = 160;
+    static constexpr std::size_t kLongest = 255;
+    static constexpr int kDefaultRepeatCount = 3;
+    static constexpr int kDefaultRepeatWhilePressed = 1;
+    // In `attributes`: the code is the button's own, not a step of a macro.
+    static constexpr unsigned kButtonData = 0x8000;
 
-constexpr int kDefaultRepeatCount = 3;
-constexpr int kDefaultRepeatWhilePressed = 1;
+    // Takes the first `length` bytes. Refuses fewer, and a length that a file cannot hold.
+    bool Assign(std::uint8_t newKind, ByteView bytes, std::size_t length, int count = kDefaultRepeatCount,
+                int whilePressed = kDefaultRepeatWhilePressed);
 
-} // namespace stored_code
+    // Whether preprogrammed data are the code that wakes a multi-zone system, in either of its two forms.
+    bool HasTriggerData() const;
+    // The same, but only the full form.
+    bool HasExactTriggerData() const;
+    void UseTriggerRepeats();
+
+    // From the kind up to and including the data; what follows differs by generation.
+    void ReadHead(CArchive& in);
+    void WriteHead(CArchive& out) const;
+
+    std::uint8_t kind = 0; // each generation has its own numbers
+    std::uint8_t repeatCount = 0;
+    std::uint8_t repeatWhilePressed = 0;
+    std::uint8_t flags = 0;
+    Bytes data;
+    std::uint16_t classId = 0;
+    std::uint16_t setupNumber = 0;
+    std::uint16_t attributes = 0;
+    CString caption;
+};
+
+// Whether a device with these codes is one that the remote drives through its multi-zone trigger.
+constexpr bool IsMultiZoneSetup(int classId, int setupNumber)
+{
+    return classId == 112 && (setupNumber == 501 || setupNumber == 502);
+}

@@ -62,6 +62,13 @@ enum class ActionType {
 // As a position in an action list: after the last action.
 constexpr int kAppend = -1;
 
+// Kinds of IR code data.
+constexpr std::uint8_t kCodePreprogrammed = 16;
+constexpr std::uint8_t kCodeLearned160 = 32;
+constexpr std::uint8_t kCodeLearned64 = 48;
+// One byte holds the length of the caption together with that of the fields before it.
+constexpr int kLongestCodeCaption = 248;
+
 // Kinds of page jump.
 constexpr int kJumpToPage = 0;
 constexpr int kJumpPrevious = 1;

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "remotefile/gen2/handles/action_list.h"
+#include "remotefile/stored_code_access.h"
 
 class R2VZObjAction;
-class R2VZObjActionGeneric;
-class R2VZObjActionIRCode;
-class R2VZObjActionSwitch;
 
 // The action at an index of a list, whichever that is at the time.
 class R2DKLAction {
@@ -97,36 +95,23 @@ public:
 };
 
 // An action that sends an IR code.
-class R2DKLActionIRCode : public R2DKLAction {
+class R2DKLActionIRCode : public R2DKLAction, public StoredCodeAccess<R2DKLActionIRCode> {
 public:
     using R2DKLAction::R2DKLAction;
 
-    bool IsPrep44() const;
-    bool IsLearnedData160() const;
-    bool IsLearnedData64() const;
-    // These take the first 44 or 160 bytes, and refuse fewer.
-    bool SetPrepData44(ByteView data, int repeatCount, int repeatWhilePressed) const;
-    bool SetLearnedData160(ByteView data, int repeatCount, int repeatWhilePressed) const;
-    int GetBytesOfData() const { return static_cast<int>(GetPtrData().size()); }
-    // Good until the action changes.
-    ByteView GetPtrData() const;
-
-    void SetRepeatCount(int count) const;
-    int GetRepeatCount() const;
-    void SetRepeatWhilePressed(int repeat) const;
-    int GetRepeatWhilePressed() const;
-    void SetCaptionName(const CString& caption) const;
-    CString GetCaptionName() const;
-    void SetPrepClassID(int classId) const;
-    int GetPrepClassID() const;
-    void SetPrepSetupNumber(int setupNumber) const;
-    int GetPrepSetupNumber() const;
-    void SetAttr_ButtonData(bool on) const;
-    bool GetAttr_IsButtonData() const;
-
+    bool IsLearnedData64() const { return Kind() == R2Torv::kCodeLearned64; }
     bool IsTriggerCode() const;
     void UpdateMultiZoneAttribute() const;
     bool CopyTo(const R2DKLActionIRCode& other) const;
+
+private:
+    friend StoredCodeAccess;
+
+    static constexpr auto kKindPreprogrammed = R2Torv::kCodePreprogrammed;
+    static constexpr auto kKindLearned160 = R2Torv::kCodeLearned160;
+    static constexpr int kLongestCaption = R2Torv::kLongestCodeCaption;
+
+    StoredCode* Code() const;
 };
 
 // An action that plays one of up to 255 lists, chosen by the value of a variable.

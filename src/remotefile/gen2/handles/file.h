@@ -1,23 +1,13 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "remotefile/gen2/editor_info.h"
 #include "remotefile/gen2/handles/handle.h"
 
 #include <array>
 #include <memory>
 
 class CWizardConfig;
-
-// Who wrote a file, and for which remote.
-struct R2EditorInfo {
-    std::array<std::uint16_t, 3> deviceIds{};
-    std::uint8_t kind = 0;
-    std::uint8_t productModel = 0;
-    // High byte major, low byte minor.
-    std::uint16_t editorVersion = 0;
-    std::uint16_t readerVersion = 0;
-    std::uint16_t writerVersion = 0;
-};
 
 // One generation-2 configuration. It owns all of its content and shares nothing with any other file, so a copy can
 // be handed to another thread; one file and its handles belong to one thread at a time.
