@@ -2,7 +2,13 @@
 
 #include "platform/ui/qt/images.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace {
+
+// A few bytes can claim any size.
+constexpr std::int64_t kMostDecodedPixels = 4096 * 4096;
 
 QRgb Opaque(COLORREF color)
 {
@@ -22,7 +28,12 @@ CBitmap::CBitmap(CSize size, COLORREF fill)
 CBitmap CBitmap::Decode(ByteView file)
 {
     EnsureQtApplication();
-    return BitmapFromQt(QImage::fromData(QByteArrayView(file.data(), std::ssize(file))));
+    QBuffer buffer;
+    buffer.setData(AsText(file).data(), static_cast<int>(file.size()));
+    QImageReader reader(&buffer);
+    if (const QSize claimed = reader.size(); std::int64_t{claimed.width()} * claimed.height() > kMostDecodedPixels)
+        return {};
+    return BitmapFromQt(reader.read());
 }
 
 COLORREF CBitmap::GetPixel(CPoint at) const

@@ -114,6 +114,7 @@ public:
 private:
     friend R2DKLHandle;
 
+    bool w_Holds(const R2DKLDevice& device) const;
     void w_BuildLookups();
 
     std::unique_ptr<R2VZObjFile> m_record;

@@ -2,6 +2,7 @@
 
 #include "remotefile/gen2/handles/handle.h"
 
+struct R2VZObjButton;
 struct R2VZObjPage;
 
 // One page of a device: its physical keys, or one screenful of touch buttons in drawing order.
@@ -78,6 +79,7 @@ private:
     friend R2DKLConnector;
 
     R2VZObjPage* Record() const;
+    R2DKLButton HandleOf(const R2VZObjButton* button) const;
 
     int m_deviceId = 0;
     int m_pageId = 0;

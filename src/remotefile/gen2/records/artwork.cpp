@@ -63,7 +63,8 @@ R2VZObjImage* R2VZObjImageList::Find(int id)
 
 const R2VZObjImage* R2VZObjImageList::DuplicateOf(const R2VZObjImage& image) const
 {
-    return FindRecord(items, [&](const R2VZObjImage& other) { return other.id != image.id && other.data == image.data; });
+    return FindRecord(items,
+                      [&](const R2VZObjImage& other) { return other.id != image.id && other.data == image.data; });
 }
 
 int R2VZObjImageList::CountPCOnly() const

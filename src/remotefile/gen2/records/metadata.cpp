@@ -11,7 +11,6 @@ constexpr std::uint8_t kManagerVersion = 22;
 constexpr std::size_t kUnusedBytes = 2;
 constexpr int kLastAddedId = 31;
 constexpr std::size_t kMostAdded = 255;
-constexpr std::uint16_t kLongestPowerDelay = 60000;
 constexpr std::uint16_t kFallbackPowerDelay = 1000;
 
 } // namespace

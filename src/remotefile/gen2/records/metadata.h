@@ -4,6 +4,9 @@
 
 // A named step of switching a device, with the actions that perform it.
 struct R2VZObjMetadata {
+    // A longer delay in a file is taken for damage.
+    static constexpr int kLongestPowerDelay = 60000;
+
     void Read(R2VZObjArchive& in);
     void Write(R2VZObjArchive& out) const;
 

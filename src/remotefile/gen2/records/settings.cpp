@@ -19,7 +19,8 @@ bool R2VZObjVariables::Add(const CString& name, int value, int id)
     if (id < 1 || id > kLastId || Find(name))
         return false;
     const auto stored = static_cast<std::uint16_t>(value);
-    items.push_back({.id = static_cast<std::uint16_t>(id), .initialValue = stored, .name = name, .currentValue = stored});
+    items.push_back(
+        {.id = static_cast<std::uint16_t>(id), .initialValue = stored, .name = name, .currentValue = stored});
     return true;
 }
 

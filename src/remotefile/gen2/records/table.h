@@ -62,19 +62,21 @@ std::vector<R2TableEntry> WriteRecords(R2VZObjArchive& out, const std::vector<Re
     return entries;
 }
 
-// What saving a device or a page and loading it under the given id yields.
+// What saving a device or a page and loading it under the given id yields; nothing when it cannot be saved.
 template <typename Record>
-Record CopyThroughMemory(const Record& source, std::uint16_t id, int productModel)
+std::optional<Record> CopyThroughMemory(const Record& source, std::uint16_t id, int productModel)
 {
     CMemFile memory;
     R2VZObjArchive out(memory, CArchive::store);
     R2VZObjArchive in(memory, CArchive::load);
     out.productModel = in.productModel = productModel;
-    source.Write(out);
-
-    Record copy;
-    copy.id = id;
-    in.Seek(0);
-    copy.Read(in);
+    Record copy{.id = id};
+    try {
+        source.Write(out);
+        in.Seek(0);
+        copy.Read(in);
+    } catch (const CArchiveException&) {
+        return std::nullopt;
+    }
     return copy;
 }
