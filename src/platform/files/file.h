@@ -46,6 +46,7 @@ public:
     std::uint64_t GetLength() const override { return m_content.size(); }
 
     const Bytes& Data() const { return m_content; }
+    Bytes TakeData() && { return std::move(m_content); }
 
 private:
     Bytes m_content;

@@ -111,9 +111,11 @@ std::optional<Bytes> R2VZObjFile::Save()
     header.SetTimeToNow(Time::Modified);
     std::ranges::for_each(indicators, &R2VZObjIndicator::PadSlides);
 
-    // Written twice: graphics hold the positions of their images, which come later in the file.
-    CMemFile file;
+    Bytes room;
+    room.reserve(header.PositionOf(Section::End)); // the length at the last load or save
+    CMemFile file(std::move(room));
     R2VZObjArchive out(file, CArchive::store);
+    // Written twice: graphics hold the positions of their images, which come later in the file.
     try {
         if (!WriteSections(out))
             return std::nullopt;
@@ -125,7 +127,7 @@ std::optional<Bytes> R2VZObjFile::Save()
         return std::nullopt;
     }
     out.Patch<std::uint16_t>(R2VZObjFileHeader::kChecksumOffset, FileChecksum(file.Data()));
-    return file.Data();
+    return std::move(file).TakeData();
 }
 
 bool R2VZObjFile::WriteSections(R2VZObjArchive& out)
