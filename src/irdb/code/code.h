@@ -83,7 +83,8 @@ public:
     bool FromQZ6KCodeOutFormat(ByteView form, UDObjSpecial& block);
 
 private:
-    std::optional<ByteView> SpecialEntryAt(int index) const;
+    // The first four bytes of the special block, which all entries of a Moxi device share.
+    ByteView SharedSpecialBytes() const { return m_special.GetPtrData().first(4); }
 
     UD_OBJ_DATA m_data;
     UDObjFormat m_format;

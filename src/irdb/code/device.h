@@ -66,10 +66,10 @@ public:
     void SizeToContent();
     // A code with everything of this device but a key's data.
     UDObjData PreloadAsObjData() const;
-    // The key codes and their count; nothing else.
+    // The key codes, the dummy code among them, and their count; nothing else.
     void ReplaceDeviceDataFrom(const UDObjDevice& other);
-    // Chooses another dummy code that no key holds; false when the keys use up all codes.
-    bool InvalidateDummyData();
+    // Makes the highest code that no key holds the dummy code.
+    void InvalidateDummyData();
 
 protected:
     struct Header {
@@ -125,7 +125,7 @@ public:
     // `base` is the address of the special table. System data that the table lacks are added to it.
     std::optional<Bytes> DeviceStoreToCpMemory(std::size_t limit, UDTableSpecial& specials, int base,
                                                bool singleByte) const;
-    bool DeviceFromCpMemory(ByteView record, const UDObjFormat& format, const UDObjMap& map,
+    bool DeviceFromCpMemory(ByteView bytes, const UDObjFormat& format, const UDObjMap& map,
                             const UDTableSpecial& specials, int base, bool singleByte);
     // The length of the record that the device would have with that many keys.
     std::optional<int> DeviceComputeDbMemoryUsed(int keyCount, const UDTableSpecial& specials, int base,

@@ -91,7 +91,7 @@ public:
     bool HasMultiSystemAddr() const { return IsMultiSystemCode() && GetBytesOfSystem() > 0; }
     std::optional<int> GetSpecialDataBytesPerIndex() const;
     // Where the key data begin in a device record with a two-byte setup number.
-    std::optional<int> GetOffsetBeginOfDummy() const;
+    int GetOffsetBeginOfDummy() const;
 
     // These answer -1 for a value that the format does not have; those that change one answer its old value.
     int Ex_GetWordTime_value(bool second) const;
