@@ -2,6 +2,7 @@
 
 #include "irdb/code/device.h"
 #include "irdb/ids.h"
+#include "irdb/store/header.h"
 #include "platform/ui/geometry.h"
 
 #include <functional>
@@ -36,11 +37,6 @@ public:
         CString name;
     };
 
-    struct Version {
-        int major;
-        int minor;
-    };
-
     struct WrappedText {
         CString text; // the lines, joined by "\r\n"
         int lines;
@@ -58,7 +54,7 @@ public:
     // Null while not loaded.
     UDMultiDB* GetPtrMultiDB() const { return m_loaded ? m_database.get() : nullptr; }
     void SetModuleType(int type) { m_moduleType = type; }
-    std::optional<Version> UDGetDBVersion() const;
+    std::optional<DbVersion> UDGetDBVersion() const;
     void TestDB();
 
     // The database class of a special group of the catalogue; any other id is its own.

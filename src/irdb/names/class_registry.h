@@ -12,6 +12,8 @@ struct ClassSlot {
     int database;
     int classIndex;
 
+    static ClassSlot FromIndex(int index) { return {index / kPerDatabase, index % kPerDatabase}; }
+
     friend bool operator==(const ClassSlot&, const ClassSlot&) = default;
 };
 

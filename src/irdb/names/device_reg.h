@@ -39,7 +39,7 @@ public:
     UDSingleDB* GetPtrSingleDBbyDeviceID(int deviceId, UDMultiDB& database) const;
     UDTableClass* GetPtrTableClass(int deviceId, UDMultiDB& database) const;
     // Replaces the content by empty databases that have a class table for every slot.
-    bool PrebuildDB(UDMultiDB& database) const;
+    void PrebuildDB(UDMultiDB& database) const;
 
 protected:
     explicit UDDeviceReg(int databases);

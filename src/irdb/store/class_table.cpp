@@ -352,8 +352,8 @@ std::vector<int> UDTableClass::FindSetupNumbersByMultiSystemAddr(int address) co
     return numbers;
 }
 
-void UDTableClass::UpdateCheckPointForSpecialTable(UDTableSpecial& specials, int specialOffset) const
+void UDTableClass::UpdateCheckPointForSpecialTable(UDTableSpecial& specials) const
 {
     for (const Record& record : MultiSystemRecords())
-        specials.UpdateCheckPointFieldAddr(UDTCompute::GetMultiSystemAddr(BytesOf(record), m_singleByte), specialOffset);
+        specials.UpdateCheckPointFieldAddr(UDTCompute::GetMultiSystemAddr(BytesOf(record), m_singleByte), m_base);
 }

@@ -72,7 +72,7 @@ public:
     bool SetMultiSystemAddr(int setupNumber, int localOffset);
     // Takes an address as the records hold it.
     std::vector<int> FindSetupNumbersByMultiSystemAddr(int address) const;
-    void UpdateCheckPointForSpecialTable(UDTableSpecial& specials, int specialOffset) const;
+    void UpdateCheckPointForSpecialTable(UDTableSpecial& specials) const;
 
 private:
     struct Record {
