@@ -112,7 +112,7 @@ public:
     static bool HexConvertToBin_LG(const CString& binPath, const CString& hexPath);
 
 private:
-    using Step = std::optional<int> (UDSingleDB::*)(int setupNumber, int classIndex) const;
+    using Step = std::optional<int> (UDTableClass::*)(int from) const;
 
     bool w_IsAcceptedDevice(int classId, int setupNumber) const;
     std::optional<int> StepToAccepted(Step step, int from, int classId) const;

@@ -39,6 +39,12 @@ const std::vector<ButtonColumn>& ButtonColumns()
 
 } // namespace
 
+std::optional<int> TDBTypeQZ1::ButtonOfColumn(const CString& column)
+{
+    const auto index = lookup::IndexOf(ButtonColumns(), column, &ButtonColumn::name);
+    return index ? std::optional(ButtonColumns()[*index].buttonId) : std::nullopt;
+}
+
 void TDBTypeQZ1::SetEmpty()
 {
     m_deviceId = m_brandName = m_modelName = m_deviceButton = m_note = "";

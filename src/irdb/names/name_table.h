@@ -7,6 +7,8 @@ class TDBTypeQZ1 : public TOsDBRecordset {
 public:
     static constexpr std::size_t kButtons = 74;
 
+    // The button whose name a column such as "VOLUP" holds.
+    static std::optional<int> ButtonOfColumn(const CString& column);
     void SetEmpty();
 
     std::int32_t m_setupNumber = 0;
