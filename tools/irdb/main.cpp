@@ -84,14 +84,14 @@ bool WriteNames(const CString& path, const std::vector<CodeSet>& sets, CString C
 {
     TDBTypeQZ1Mgr table;
     return table.Create(path) && std::ranges::all_of(sets, [&](const CodeSet& set) {
-        table.SetEmpty();
-        table.m_setupNumber = set.setupNumber;
-        table.m_deviceId = table.m_deviceButton = *TMRegistryDevice::DeviceIDSystemToString(set.classId);
-        table.m_brandName = set.brand;
-        for (const auto& [buttonId, key] : set.keys)
-            table.SetButtonText(buttonId, key.*name);
-        return table.DbAdd() && table.DbUpdateData();
-    });
+               table.SetEmpty();
+               table.m_setupNumber = set.setupNumber;
+               table.m_deviceId = table.m_deviceButton = *TMRegistryDevice::DeviceIDSystemToString(set.classId);
+               table.m_brandName = set.brand;
+               for (const auto& [buttonId, key] : set.keys)
+                   table.SetButtonText(buttonId, key.*name);
+               return table.DbAdd() && table.DbUpdateData();
+           });
 }
 
 void Build(const CString& sources, const CString& output)

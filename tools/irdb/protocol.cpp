@@ -11,10 +11,18 @@ constexpr int kLongestPulse = 254;
 constexpr std::size_t kMostTimes = 7;
 
 const std::map<CString, OutputStep> kStepNames{
-    {"lead", OutputStep::Lead}, {"system", OutputStep::System}, {"~system", OutputStep::SystemInverted},
-    {"data", OutputStep::Data}, {"~data", OutputStep::DataInverted}, {"end", OutputStep::End},
-    {"toggle", OutputStep::Toggle}, {"1", OutputStep::One}, {"0", OutputStep::Zero},
-    {"field", OutputStep::ExtraDataBit}, {"stop", OutputStep::Stop}, {"repeat", OutputStep::Repeat},
+    {"lead", OutputStep::Lead},
+    {"system", OutputStep::System},
+    {"~system", OutputStep::SystemInverted},
+    {"data", OutputStep::Data},
+    {"~data", OutputStep::DataInverted},
+    {"end", OutputStep::End},
+    {"toggle", OutputStep::Toggle},
+    {"1", OutputStep::One},
+    {"0", OutputStep::Zero},
+    {"field", OutputStep::ExtraDataBit},
+    {"stop", OutputStep::Stop},
+    {"repeat", OutputStep::Repeat},
 };
 
 std::uint8_t CarrierOf(std::uint32_t hertz)

@@ -189,7 +189,8 @@ std::optional<UDObjData> CPlexaAPI::UDGetButtonData(int classId, int setupNumber
     const auto device = UDFindDevice(classId, setupNumber);
     if (!device)
         return std::nullopt;
-    auto code = buttonId == db_button::kDummy ? device->GetDummyCodeValue() : UDBManager::GetButtonData(*device, buttonId);
+    auto code =
+        buttonId == db_button::kDummy ? device->GetDummyCodeValue() : UDBManager::GetButtonData(*device, buttonId);
     if (code)
         code->GetPtrData().classId = static_cast<std::uint16_t>(ClassIDConversion(classId));
     return code;
@@ -229,7 +230,8 @@ std::optional<CString> CPlexaAPI::UDGetButtonNameContinueFullLength(int buttonId
 std::optional<CString> CPlexaAPI::UDGetButtonNameContinueFixedLength(int buttonId, int maxLength) const
 {
     const auto full = UDGetButtonNameContinueFullLength(buttonId);
-    const bool fits = full && UDGetCountVisibleChars(*full) > 0 && full->GetLength() <= std::min(maxLength, kLongestName);
+    const bool fits =
+        full && UDGetCountVisibleChars(*full) > 0 && full->GetLength() <= std::min(maxLength, kLongestName);
     return fits ? full : UDGetButtonNameContinue(buttonId);
 }
 

@@ -98,7 +98,9 @@ public:
     std::optional<CString> UDGetButtonNameExSingle(int classId, int setupNumber, int buttonId, bool fullLength);
     static int UDGetCountVisibleChars(const CString& text);
 
-    // Breaks a label into lines of at most two words. `widthOf` measures a character in the label's font.
+    // Breaks a label into lines of at most two words. Characters are measured one by one, in a font of that face
+    // whose size is given in tenths of a point, or by `widthOf`.
+    static WrappedText UDWrapText(const CString& text, const CRect& rect, const CString& face, int pointTenths);
     static WrappedText UDWrapText(const CString& text, const CRect& rect, const std::function<int(char)>& widthOf);
     // Steps the carrier of a 160-byte learned code up (direction > 0) or down, and answers it in kHz.
     static std::optional<float> SetDeltaFreqLearnedData(ByteSpan learned, int direction);

@@ -35,7 +35,9 @@ bool CPlexaAPI::LoadFiveHexImages(const std::array<CString, 5>& paths)
     if (!images.CompileSpecialTable(images.GetCountDB()))
         return false;
 
-    const auto continued = [&](int index) { return images.GetPtrSingleDB(index)->GetPtrClassWithIndex(kContinuedClass); };
+    const auto continued = [&](int index) {
+        return images.GetPtrSingleDB(index)->GetPtrClassWithIndex(kContinuedClass);
+    };
     continued(1)->AppendClass(*continued(3));
     continued(2)->AppendClass(*continued(4));
     images.SetTotalDB(3);
@@ -66,7 +68,8 @@ bool CPlexaAPI::w_FromBufferPrep(ByteSpan images)
     UDMultiDB loaded;
     for (int index = 0; index < count; ++index) {
         const ByteView rest = images.subspan(index * UDSingleDB::kImageBytes);
-        if (!loaded.GetPtrSingleDB(index)->UdFromMemory(rest.first(std::min(rest.size(), UDSingleDB::kImageBytes)), index))
+        if (!loaded.GetPtrSingleDB(index)->UdFromMemory(rest.first(std::min(rest.size(), UDSingleDB::kImageBytes)),
+                                                        index))
             return false;
     }
     if (const UDSingleDB* oem = m_database->GetPtrSingleDB_OEM(); oem && count == 3)

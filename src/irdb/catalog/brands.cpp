@@ -90,8 +90,9 @@ bool TYvrSetupNumber::IsBrandValidForBrandList(int listingId, const CString& bra
 
 bool TYvrSetupNumber::IsValidSetupNumber(int listingId, int setupNumber) const
 {
-    return std::ranges::any_of(
-        *m_brands, [&](const BRAND_LIST& record) { return record.listingId == listingId && record.Holds(setupNumber); });
+    return std::ranges::any_of(*m_brands, [&](const BRAND_LIST& record) {
+        return record.listingId == listingId && record.Holds(setupNumber);
+    });
 }
 
 bool TYvrSetupNumber::IsBrandHasSetupNumber(int listingId, const CString& brand, int setupNumber) const

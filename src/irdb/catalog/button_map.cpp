@@ -22,21 +22,24 @@ constexpr auto FollowedByLcdKeys(const std::uint16_t (&hardKeys)[HardKeys])
 }
 
 constexpr auto kKeyTable = FollowedByLcdKeys({
-    kPowerOn, kChannelUp, kChannelDown, kVolumeUp, kVolumeDown, kMute, kDigit0 + 1, kDigit0 + 2, kDigit0 + 3,
-    kDigit0 + 4, kDigit0 + 5, kDigit0 + 6, kDigit0 + 7, kDigit0 + 8, kDigit0 + 9, kDigit0, kPreviousChannel, kRight,
-    kLeft, kSelect, kUp, kDown, kEnter, kPlus10, kNoButton, kNoButton, kPlay, kRewind, kFastForward, kStop, kPause,
-    kGuide, kMenu, kInfo, kExit, kPowerOff,
+    kPowerOn,     kChannelUp,  kChannelDown,     kVolumeUp,   kVolumeDown, kMute,       kDigit0 + 1,
+    kDigit0 + 2,  kDigit0 + 3, kDigit0 + 4,      kDigit0 + 5, kDigit0 + 6, kDigit0 + 7, kDigit0 + 8,
+    kDigit0 + 9,  kDigit0,     kPreviousChannel, kRight,      kLeft,       kSelect,     kUp,
+    kDown,        kEnter,      kPlus10,          kNoButton,   kNoButton,   kPlay,       kRewind,
+    kFastForward, kStop,       kPause,           kGuide,      kMenu,       kInfo,       kExit,
+    kPowerOff,
 });
 
 constexpr auto kSortedIds = FollowedByLcdKeys({
-    kPowerOn, kPowerOff, kVolumeUp, kVolumeDown, kMute, kChannelUp, kChannelDown, kPreviousChannel, kPlay, kStop,
-    kPause, kRewind, kFastForward, kGuide, kMenu, kInfo, kExit, kLeft, kRight, kUp, kDown, kSelect, kDigit0 + 1,
-    kDigit0 + 2, kDigit0 + 3, kDigit0 + 4, kDigit0 + 5, kDigit0 + 6, kDigit0 + 7, kDigit0 + 8, kDigit0 + 9, kDigit0,
-    kPlus10, kEnter,
+    kPowerOn,    kPowerOff,   kVolumeUp,   kVolumeDown, kMute,        kChannelUp,  kChannelDown, kPreviousChannel,
+    kPlay,       kStop,       kPause,      kRewind,     kFastForward, kGuide,      kMenu,        kInfo,
+    kExit,       kLeft,       kRight,      kUp,         kDown,        kSelect,     kDigit0 + 1,  kDigit0 + 2,
+    kDigit0 + 3, kDigit0 + 4, kDigit0 + 5, kDigit0 + 6, kDigit0 + 7,  kDigit0 + 8, kDigit0 + 9,  kDigit0,
+    kPlus10,     kEnter,
 });
 
 constexpr std::pair<int, const char*> kBasicNames[] = {
-    {kPowerOn, "POWER ON"}, {kVolumeUp, "VOL UP"}, {kVolumeDown, "VOL DOWN"}, {kMute, "MUTE"},
+    {kPowerOn, "POWER ON"},       {kVolumeUp, "VOL UP"}, {kVolumeDown, "VOL DOWN"}, {kMute, "MUTE"},
     {kPreviousChannel, "PRE CH"}, {kChannelUp, "CH UP"}, {kChannelDown, "CH DOWN"},
 };
 

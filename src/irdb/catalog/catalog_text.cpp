@@ -74,7 +74,8 @@ std::optional<ModelRow> ParseModelRow(const CString& line)
     const CStringArray columns = ColumnsOf(line);
     if (columns.size() != 4 || columns[3].IsEmpty())
         return std::nullopt;
-    const ModelRow row{columns[2], columns[3], TMRegistryDevice::StringToID(columns[0]), NumberOf(columns[1]).value_or(0)};
+    const ModelRow row{columns[2], columns[3], TMRegistryDevice::StringToID(columns[0]),
+                       NumberOf(columns[1]).value_or(0)};
     return row.deviceId != 0 && row.setupNumber != 0 ? std::optional(row) : std::nullopt;
 }
 

@@ -44,9 +44,24 @@ Target TargetOf50Keys()
     powerAndVolume.back() = 5;
     return {70,
             kNoKey,
-            Runs({{273, 273}, {275, 277}, {336, 345}, {279, 280}, {324, 324}, {306, 306}, {304, 305}, {307, 307},
-                  {278, 278}, {320, 323}, {348, 348}, {346, 346}, {288, 289}, {291, 293}, {274, 274}, {2049, 2053},
-                  {0, 0}, {2054, 2059}}),
+            Runs({{273, 273},
+                  {275, 277},
+                  {336, 345},
+                  {279, 280},
+                  {324, 324},
+                  {306, 306},
+                  {304, 305},
+                  {307, 307},
+                  {278, 278},
+                  {320, 323},
+                  {348, 348},
+                  {346, 346},
+                  {288, 289},
+                  {291, 293},
+                  {274, 274},
+                  {2049, 2053},
+                  {0, 0},
+                  {2054, 2059}}),
             {{kTv, powerAndVolume}, {kVcr, allKeys}, {kCable, allKeys}, {kAux, powerAndVolume}}};
 }
 
@@ -56,8 +71,21 @@ Target TargetOf57Keys()
     const Words allKeys = Runs({{1, 1}, {kNoKey, kNoKey}, {kNoKey, kNoKey}, {2, 54}, {kNoKey, kNoKey}});
     return {97,
             kNoKey,
-            Runs({{273, 273}, {0, 0}, {0, 0}, {336, 345}, {279, 280}, {278, 278}, {275, 277}, {304, 307}, {320, 324},
-                  {348, 348}, {346, 346}, {288, 289}, {291, 293}, {274, 274}, {2049, 2068}}),
+            Runs({{273, 273},
+                  {0, 0},
+                  {0, 0},
+                  {336, 345},
+                  {279, 280},
+                  {278, 278},
+                  {275, 277},
+                  {304, 307},
+                  {320, 324},
+                  {348, 348},
+                  {346, 346},
+                  {288, 289},
+                  {291, 293},
+                  {274, 274},
+                  {2049, 2068}}),
             {{kTv, allKeys}, {kDvd, allKeys}, {kVcr, allKeys}, {kCable, allKeys}, {kAux, allKeys}}};
 }
 
@@ -79,7 +107,8 @@ std::optional<Parts> Convert(const UDObjDeviceEx& source, const Target& target, 
     device.GetPtrObjMap().MapFromMemory(keyMap);
     device.SetInfoNumOfKey(static_cast<int>(keyMap.size()));
     for (std::size_t key = 0; key < target.buttons.size(); ++key)
-        if (const auto code = UDBManager::GetButtonData(source, target.buttons[key]); code && keyMap[key] != target.noKey)
+        if (const auto code = UDBManager::GetButtonData(source, target.buttons[key]);
+            code && keyMap[key] != target.noKey)
             device.PISetButtonData(keyMap[key], *code);
     device.SizeToContent();
 
@@ -112,7 +141,10 @@ Bytes WriteBlock(const std::vector<Parts>& devices, std::size_t start)
     ByteWriter formats;
     ByteWriter specials;
     for (const Parts& device : devices) {
-        records.U8(start + records.Size() + recordBytes(device)).U8(formatsAt + formats.Size()).U8(0).U8(device.carrier);
+        records.U8(start + records.Size() + recordBytes(device))
+            .U8(formatsAt + formats.Size())
+            .U8(0)
+            .U8(device.carrier);
         if (device.format.IsMultiSystemCode()) {
             records.U8(formatsAt + allFormatBytes + specials.Size()).U8(0);
             specials.Append(device.special.GetPtrData());

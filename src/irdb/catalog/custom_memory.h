@@ -25,7 +25,10 @@ public:
     // Also forgets the devices.
     void Initialize(TargetModel target);
     // The role is the device class that the device stands for on the target.
-    void AddDeviceFromPlexa(int classId, int role, int setupNumber) { m_devices.push_back({classId, role, setupNumber}); }
+    void AddDeviceFromPlexa(int classId, int role, int setupNumber)
+    {
+        m_devices.push_back({classId, role, setupNumber});
+    }
 
     std::optional<Extent> ComputeUsedMemory() const { return ComputeUsedMemoryEx(kDefaultStart); }
     std::optional<Extent> ComputeUsedMemoryEx(int start) const;

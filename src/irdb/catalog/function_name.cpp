@@ -12,10 +12,64 @@ struct Replacement {
     const char* to;
 };
 
-constexpr Replacement kWholeNames[] = {{"A-B REPEAT", "RP-AB"}, {"SKIP |<<", "SKIP-"}, {"SKIP >>|", "SKIP+"}, {"SKIP|<<", "SKIP-"}, {"SKIP>>|", "SKIP+"}, {"STEP |<<", "STEP-"}, {"STEP >>|", "STEP+"}, {"STEP|<<", "STEP-"}, {"STEP>>|", "STEP+"}, {"STEP|<</SLOW-", "STEP-"}, {"STEP>>|/SLOW+", "STEP+"}, {"RANDOM", "RANDM"}, {"REPEAT", "RE-PT"}, {"RETURN", "RETRN"}, {"SET UP", "SETUP"}, {"SLOW PLAY", "S-PLY"},};
+constexpr Replacement kWholeNames[] = {
+    {"A-B REPEAT", "RP-AB"}, {"SKIP |<<", "SKIP-"},      {"SKIP >>|", "SKIP+"},      {"SKIP|<<", "SKIP-"},
+    {"SKIP>>|", "SKIP+"},    {"STEP |<<", "STEP-"},      {"STEP >>|", "STEP+"},      {"STEP|<<", "STEP-"},
+    {"STEP>>|", "STEP+"},    {"STEP|<</SLOW-", "STEP-"}, {"STEP>>|/SLOW+", "STEP+"}, {"RANDOM", "RANDM"},
+    {"REPEAT", "RE-PT"},     {"RETURN", "RETRN"},        {"SET UP", "SETUP"},        {"SLOW PLAY", "S-PLY"},
+};
 
 // The first that fits wins. The name's last character, often a number or a sign, follows the short form.
-constexpr Replacement kPrefixes[] = {{"ANT A/", "AN-A"}, {"AUDIO", "AUDI"}, {"AUTO SOURCE CONTROL", "ASC-"}, {"BALANCE", "BALN"}, {"CANCE", "CANC"}, {"COLOR", "COLR"}, {"COLOUR", "COLR"}, {"CALIBRATE", "CALB"}, {"CENTER", "CNTR"}, {"CENTER VOL", "CVOL"}, {"CONTRAST", "CRST"}, {"DECK", "DEC-"}, {"DELAY TIME", "DLYT"}, {"DIS EFFECT", "DISE"}, {"DISC SIDE", "DISS"}, {"FINE TUNE", "FNTN"}, {"FINE TUNING", "FNTN"}, {"INPUT", "INPT"}, {"LEVEL", "LEVL"}, {"MEMORY", "MEMR"}, {"MULTI", "MULT"}, {"PHONO", "PONO"}, {"PICTURE", "PICT"}, {"PIP CH", "PPCH"}, {"PRESET", "PRES"}, {"REPEAT", "RP-A"}, {"REAR LEVEL", "RR-L"}, {"REAR VOL", "RR-V"}, {"SCENE", "SCEN"}, {"SHARP", "SHAP"}, {"SLOW ", "SLOW"}, {"SPEAKER", "SPEK"}, {"SOURCE", "SRCE"}, {"SKIP ", "SKIP"}, {"SKIP SEARCH LEF", "SK-L"}, {"SKIP SEARCH RIGH", "SK-R"}, {"STILL", "STLL"}, {"SURROUND CENTER", "SURC"}, {"SURROUND REAR", "SURR"}, {"SURROUND SUBWOOFER", "SURW"}, {"SURROUND EFFECT", "SURE"}, {"TINT ", "TINT"}, {"TRACK", "TRCK"}, {"TRACKING", "TRCK"}, {"TUNER", "TUNR"}, {"VIDEO FINE", "VDFN"}, {"VIDEO SELECTOR", "VISE"}, {"VIDEO", "VID-"},};
+constexpr Replacement kPrefixes[] = {
+    {"ANT A/", "AN-A"},
+    {"AUDIO", "AUDI"},
+    {"AUTO SOURCE CONTROL", "ASC-"},
+    {"BALANCE", "BALN"},
+    {"CANCE", "CANC"},
+    {"COLOR", "COLR"},
+    {"COLOUR", "COLR"},
+    {"CALIBRATE", "CALB"},
+    {"CENTER", "CNTR"},
+    {"CENTER VOL", "CVOL"},
+    {"CONTRAST", "CRST"},
+    {"DECK", "DEC-"},
+    {"DELAY TIME", "DLYT"},
+    {"DIS EFFECT", "DISE"},
+    {"DISC SIDE", "DISS"},
+    {"FINE TUNE", "FNTN"},
+    {"FINE TUNING", "FNTN"},
+    {"INPUT", "INPT"},
+    {"LEVEL", "LEVL"},
+    {"MEMORY", "MEMR"},
+    {"MULTI", "MULT"},
+    {"PHONO", "PONO"},
+    {"PICTURE", "PICT"},
+    {"PIP CH", "PPCH"},
+    {"PRESET", "PRES"},
+    {"REPEAT", "RP-A"},
+    {"REAR LEVEL", "RR-L"},
+    {"REAR VOL", "RR-V"},
+    {"SCENE", "SCEN"},
+    {"SHARP", "SHAP"},
+    {"SLOW ", "SLOW"},
+    {"SPEAKER", "SPEK"},
+    {"SOURCE", "SRCE"},
+    {"SKIP ", "SKIP"},
+    {"SKIP SEARCH LEF", "SK-L"},
+    {"SKIP SEARCH RIGH", "SK-R"},
+    {"STILL", "STLL"},
+    {"SURROUND CENTER", "SURC"},
+    {"SURROUND REAR", "SURR"},
+    {"SURROUND SUBWOOFER", "SURW"},
+    {"SURROUND EFFECT", "SURE"},
+    {"TINT ", "TINT"},
+    {"TRACK", "TRCK"},
+    {"TRACKING", "TRCK"},
+    {"TUNER", "TUNR"},
+    {"VIDEO FINE", "VDFN"},
+    {"VIDEO SELECTOR", "VISE"},
+    {"VIDEO", "VID-"},
+};
 
 CString WithoutOuterBlanks(const CString& text)
 {

@@ -104,7 +104,8 @@ void CheckCatalogueAgainstDatabase()
     for (auto entry = api.UDFindFirstClass(cursor, 0); entry; entry = api.UDFindNextClass(cursor)) {
         int brands = 0;
         for (const BRAND_LIST& brand : catalogue.GetBrands()) {
-            if (brand.listingId != entry->classId || !catalogue.IsBrandValidForBrandList(device_class::kAudio, brand.name))
+            if (brand.listingId != entry->classId ||
+                !catalogue.IsBrandValidForBrandList(device_class::kAudio, brand.name))
                 continue;
             ++brands;
             devices += static_cast<int>(brand.setupNumbers.size());

@@ -97,12 +97,13 @@ bool TYvrModelList::Add(int setupNumber, const CString& name)
 void TYvrModelList::Finish(const CString& brand)
 {
     m_finished = m_raw;
-    std::erase_if(m_finished, [&](const auto& entry) { return entry.name.IsEmpty() || IsPlaceholder(entry.name, brand); });
+    std::erase_if(m_finished,
+                  [&](const auto& entry) { return entry.name.IsEmpty() || IsPlaceholder(entry.name, brand); });
     if (TYvrSetupNumber::IsBrandHasSubDeviceID(brand))
         return;
 
-    std::ranges::stable_sort(m_finished,
-                             [](const auto& left, const auto& right) { return CompareNoCase(left.name, right.name) < 0; });
+    std::ranges::stable_sort(
+        m_finished, [](const auto& left, const auto& right) { return CompareNoCase(left.name, right.name) < 0; });
     std::set<int> setupNumbers;
     for (const TAG_MODEL_LIST& entry : m_raw)
         if (entry.setupNumber >= 0 && entry.setupNumber < kFirstUnlistedNumber)

@@ -1,6 +1,5 @@
 #include "irdb/catalog/api.h"
 
-#include "platform/ui/drawing/bitmap.h"
 #include "platform/ui/drawing/dc.h"
 
 #include <utility>
@@ -54,6 +53,17 @@ CStringArray SplitWideWords(const CStringArray& words, int width, const WidthOf&
 }
 
 } // namespace
+
+CPlexaAPI::WrappedText CPlexaAPI::UDWrapText(const CString& text, const CRect& rect, const CString& face,
+                                             int pointTenths)
+{
+    constexpr int kPixelsPerInch = 96;
+    constexpr int kTenthsPerInch = 720;
+
+    CDC screen;
+    screen.SelectObject(CFont{.face = face, .height = -(pointTenths * kPixelsPerInch / kTenthsPerInch)});
+    return UDWrapText(text, rect, [&](char character) { return screen.GetTextExtent(CString() + character).cx; });
+}
 
 CPlexaAPI::WrappedText CPlexaAPI::UDWrapText(const CString& text, const CRect& rect, const WidthOf& widthOf)
 {

@@ -140,8 +140,9 @@ std::optional<int> UDObjDeviceEx::DeviceComputeDbMemoryUsed(int keyCount, const 
 
     UDObjDeviceEx device = *this;
     UDTableSpecial scratch = specials;
-    const auto record =
-        device.SetInfoNumOfKey(keyCount) ? device.DeviceStoreToCpMemory(kLimit, scratch, base, singleByte) : std::nullopt;
+    const auto record = device.SetInfoNumOfKey(keyCount)
+                            ? device.DeviceStoreToCpMemory(kLimit, scratch, base, singleByte)
+                            : std::nullopt;
     return record ? std::optional<int>(record->size()) : std::nullopt;
 }
 

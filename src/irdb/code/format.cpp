@@ -204,8 +204,8 @@ bool UDObjFormat::FindFormatFromBuffer(ByteView table, int number)
 
 bool UDObjFormat::FindSameFormatFromBuffer(ByteView table, const UDObjFormat& wanted)
 {
-    return Find(table,
-                [&](const UDObjFormat& record) { return std::ranges::equal(record.GetBinData(), wanted.GetBinData()); });
+    return Find(
+        table, [&](const UDObjFormat& record) { return std::ranges::equal(record.GetBinData(), wanted.GetBinData()); });
 }
 
 int UDObjFormat::GetCountTotalFormat(ByteView table)

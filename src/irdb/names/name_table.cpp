@@ -14,11 +14,17 @@ struct ButtonColumn {
 
 std::vector<ButtonColumn> MakeButtonColumns()
 {
-    std::vector<ButtonColumn> columns{
-        {kPowerOn, "POWERON"}, {kPowerOff, "POWEROFF"}, {kVolumeUp, "VOLUP"}, {kVolumeDown, "VOLDOWN"}, {kMute, "MUTE"},
-        {kChannelUp, "CHUP"}, {kChannelDown, "CHDOWN"}, {kPreviousChannel, "PREVCH"}, {kGuide, "GUIDE"}, {kMenu, "MENU"},
-        {kInfo, "INFO"}, {kExit, "EXIT"}, {kRewind, "REW"}, {kFastForward, "FF"}, {kStop, "STOP"}, {kPlay, "PLAY"},
-        {kPause, "PAUSE"}, {kUp, "UP"}, {kDown, "DOWN"}, {kLeft, "LEFT"}, {kRight, "RIGHT"}, {kSelect, "SELECT"}};
+    std::vector<ButtonColumn> columns{{kPowerOn, "POWERON"},    {kPowerOff, "POWEROFF"},
+                                      {kVolumeUp, "VOLUP"},     {kVolumeDown, "VOLDOWN"},
+                                      {kMute, "MUTE"},          {kChannelUp, "CHUP"},
+                                      {kChannelDown, "CHDOWN"}, {kPreviousChannel, "PREVCH"},
+                                      {kGuide, "GUIDE"},        {kMenu, "MENU"},
+                                      {kInfo, "INFO"},          {kExit, "EXIT"},
+                                      {kRewind, "REW"},         {kFastForward, "FF"},
+                                      {kStop, "STOP"},          {kPlay, "PLAY"},
+                                      {kPause, "PAUSE"},        {kUp, "UP"},
+                                      {kDown, "DOWN"},          {kLeft, "LEFT"},
+                                      {kRight, "RIGHT"},        {kSelect, "SELECT"}};
     for (const int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})
         columns.push_back({kDigit0 + digit, Format("N%d", digit)});
     columns.push_back({kPlus10, "NP10"});

@@ -97,7 +97,9 @@ int YRLearnTimeStep::IndexOf(std::uint32_t length) const
 
 LearnedBits wl_StoreBits(std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps)
 {
-    const auto nibble = [&](std::size_t i) { return 1 + (i < stateLengths.size() ? steps.IndexOf(stateLengths[i]) : 0); };
+    const auto nibble = [&](std::size_t i) {
+        return 1 + (i < stateLengths.size() ? steps.IndexOf(stateLengths[i]) : 0);
+    };
     LearnedBits bits;
     for (std::size_t i = 0; i < stateLengths.size(); i += 2)
         bits.pairs.push_back(static_cast<std::uint8_t>(nibble(i) << 4 | nibble(i + 1)));

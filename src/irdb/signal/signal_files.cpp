@@ -82,7 +82,8 @@ bool CWObjSignal::ReadRecord(CFile& file, ByteView header)
     m_id = LoadNumber<std::uint16_t>(header, 10);
     m_keptWord = LoadNumber<std::uint16_t>(header, 14);
 
-    const auto words = count < GetLimitedDataLength() && m_info.ReadFrom(file) ? file.ReadExactly(2 * count) : std::nullopt;
+    const auto words =
+        count < GetLimitedDataLength() && m_info.ReadFrom(file) ? file.ReadExactly(2 * count) : std::nullopt;
     if (!words)
         return false;
     ByteReader in(*words);

@@ -56,8 +56,8 @@ void UDObjFile::InitializeForQZ100(DbVersion version)
 
 void UDObjFile::InitializeFor_LG()
 {
-    Initialize({.kind = kLG, .classes = 8, .layoutFlags = kSegmentHasZeros | kSegmentHasOffsets, .segment = 4096}, 9, 70,
-               8);
+    Initialize({.kind = kLG, .classes = 8, .layoutFlags = kSegmentHasZeros | kSegmentHasOffsets, .segment = 4096}, 9,
+               70, 8);
 }
 
 void UDObjFile::InitializeFor_YR5_Rev1()
@@ -162,8 +162,8 @@ bool UDObjFile::MeasureClasses(ByteView image)
         if (!found)
             return false;
         const bool offsetsDecide = m_info.kind == kQZ100 && i + 1 < m_info.classes;
-        m_info.dataBytes[i] = offsetsDecide ? m_info.dataOffsets[i + 1] - m_info.dataOffsets[i] - 1
-                                            : static_cast<std::int32_t>(*found);
+        m_info.dataBytes[i] =
+            offsetsDecide ? m_info.dataOffsets[i + 1] - m_info.dataOffsets[i] - 1 : static_cast<std::int32_t>(*found);
         if (m_info.dataBytes[i] < 0)
             return false;
     }
@@ -184,7 +184,8 @@ std::optional<std::size_t> UDObjFile::HeaderStoreToMemory(ByteSpan image) const
             std::ranges::copy(fields.Data(), image.begin() + (start + offset));
     };
     put(kSegmentHasZeros, 0, ByteWriter().U16(0));
-    put(kSegmentHasOffsets, kOffsetsAt, ByteWriter(Endian::Big).U16(at.map).U16(at.format).U16(at.block).U8(at.mapBytes));
+    put(kSegmentHasOffsets, kOffsetsAt,
+        ByteWriter(Endian::Big).U16(at.map).U16(at.format).U16(at.block).U8(at.mapBytes));
     put(kSegmentHasRevision, kRevisionAt, ByteWriter().U8(at.major).U8(at.minor).U8(at.day).U8(at.month).U8(at.year));
 
     if (m_info.layoutFlags & kSegmentHasOffsets)

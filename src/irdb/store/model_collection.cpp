@@ -141,7 +141,8 @@ bool DBFileModel::StoreModel_CABLE_YR4(const CString& name, const CString& hexPa
     *this = {};
     m_name = name;
     m_classes = {{device_class::kCable, 0}, {device_class::kTv, 1}, {device_class::kVcr, 2}, {device_class::kAux, 3}};
-    return m_segments.emplace_back().StoreSegment_ss_NotdefinedAtAll(ByteView(image).first(*length), 4, 50, 0, 200, 208);
+    return m_segments.emplace_back().StoreSegment_ss_NotdefinedAtAll(ByteView(image).first(*length), 4, 50, 0, 200,
+                                                                     208);
 }
 
 bool DBFileModel::SetClassMap(int classId, std::span<const std::uint8_t, 512> map)
