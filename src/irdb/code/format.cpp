@@ -73,9 +73,9 @@ CString DumpLine(const char* label, ByteView bytes)
 }
 
 // The count in the longer unit that comes nearest to `count` in the old one.
-int Recount(int count, int unit, int newUnit, int divisor, int round)
+int Recount(int count, int unit, int newUnit, int shortest, int round)
 {
-    int result = count - static_cast<int>(static_cast<float>(count) / static_cast<float>(divisor) * round);
+    int result = count - count * round / shortest;
     for (int i = 0; i < 2 && result * newUnit + 1 < count * unit; ++i)
         ++result;
     for (int i = 0; i < 2 && result * newUnit - 1 > count * unit; ++i)
@@ -351,7 +351,7 @@ std::optional<int> UDObjFormat::Ex_CompensationForNewFrequency(int unit)
         const auto newUnit = static_cast<int>(std::ceil(stretched - 0.5f));
         for (int i = 0; i < m_fields.timeDataCount; ++i) {
             const int old = times[i];
-            SetTimeData(i, Recount(old, unit, newUnit, divisor, round));
+            SetTimeData(i, Recount(old, unit, newUnit, shortest, round));
             Trace(Format("Old= %d, New Time Data= %d", old, times[i]));
         }
         return newUnit;

@@ -44,14 +44,14 @@ std::optional<Repeat> CompareFrames(ByteView pairs, std::vector<std::size_t> end
     return std::nullopt;
 }
 
-// The shortest stretch that comes three times in a row.
+// The shortest stretch that comes at least three times and goes on up to the last pair, whose space is the final gap.
+// A row of equal bits inside a frame is no such stretch.
 std::optional<Repeat> FindPeriod(ByteView pairs, int dataOffset)
 {
     const int reach = static_cast<int>(std::min<std::size_t>(pairs.size() - 1, 255)) - dataOffset;
     for (int period = 3; period < reach / 2; ++period) {
         for (int start = 0; start + period < reach && start + 3 * period < std::ssize(pairs); ++start) {
-            const auto turn = [&](int number) { return pairs.subspan(start + number * period, period + 1); };
-            if (std::ranges::equal(turn(0), turn(1)) && std::ranges::equal(turn(0), turn(2)))
+            if (std::equal(pairs.begin() + start + period, pairs.end() - 1, pairs.begin() + start))
                 return Repeat{static_cast<std::size_t>(start), static_cast<std::size_t>(start + period)};
         }
     }

@@ -1,0 +1,7 @@
+#include "irdb/fixtures.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    irdb_fixtures::ReadStream({data, size});
+    return 0;
+}

@@ -1,0 +1,279 @@
+#include "irdb/catalog/api.h"
+#include "irdb/fixtures.h"
+#include "irdb/signal/signal_tools.h"
+#include "support/damage_sweep.h"
+#include "support/recorders.h"
+#include "support/test_data.h"
+
+#include <numeric>
+#include <random>
+
+using namespace device_class;
+using namespace db_button;
+using testing::ElementsAre;
+using Module = YRLearn::TargetModule;
+
+namespace {
+
+CWObjSignal SignalOf(const std::vector<int>& microseconds)
+{
+    CWObjSignal signal;
+    signal.GetInfo().SetTimeDivision(TimeDivision::Us1);
+    for (std::size_t i = 0; i < microseconds.size(); ++i)
+        signal.AddStateData(i % 2 == 0, microseconds[i]);
+    return signal;
+}
+
+PulseTrain StarterTrain(int classId, int setupNumber, int buttonId, int press = 1)
+{
+    CPlexaAPI api;
+    EXPECT_TRUE(api.InitRtl());
+    return PulseTrainOfCode(api.UDGetButtonData(UDHandle{classId, setupNumber}, buttonId).value(), press).value();
+}
+
+// Spells a frame from its bits, in the order in which they are sent. Spaces are negative.
+std::vector<int> Frame(std::vector<int> pulses, std::string_view bits, const std::map<char, std::vector<int>>& symbols)
+{
+    for (const char bit : bits)
+        if (bit != ' ')
+            pulses.insert(pulses.end(), symbols.at(bit).begin(), symbols.at(bit).end());
+    std::vector<int> frame;
+    for (const int pulse : pulses) {
+        if ((pulse > 0) == (frame.size() % 2 == 0))
+            frame.push_back(std::abs(pulse));
+        else if (!frame.empty())
+            frame.back() += std::abs(pulse);
+    }
+    // The last space merges with the gap.
+    frame.resize(frame.size() - (frame.size() % 2 == 0));
+    return frame;
+}
+
+std::vector<int> PulseDistance(std::vector<int> lead, int unit, std::string_view bits)
+{
+    return Frame(std::move(lead), bits, {{'0', {unit, -unit}}, {'1', {unit, -3 * unit}}, {'.', {unit}}});
+}
+
+std::vector<int> PulseWidth(std::string_view bits)
+{
+    return Frame({2400, -600}, bits, {{'0', {600, -600}}, {'1', {1200, -600}}});
+}
+
+std::vector<int> BiPhase(std::string_view bits)
+{
+    return Frame({}, bits, {{'0', {889, -889}}, {'1', {-889, 889}}});
+}
+
+void ExpectBeginsWith(const PulseTrain& train, const std::vector<int>& frame, double tolerance)
+{
+    ASSERT_GT(train.durations.size(), frame.size());
+    for (std::size_t i = 0; i < frame.size(); ++i)
+        EXPECT_NEAR(train.durations[i], frame[i], frame[i] * tolerance) << "duration " << i;
+}
+
+struct PublishedCode {
+    int classId;
+    int setupNumber;
+    int buttonId;
+    int carrierHz;
+    int period;
+    std::vector<int> frame;
+};
+
+const PublishedCode kPublished[] = {
+    {kTv, 12, kVolumeUp, 38000, 108000, PulseDistance({9000, -4500}, 562, "00100000 11011111 01000000 10111111 .")},
+    {kTv, 11, kPowerOn, 38000, 108000, PulseDistance({4500, -4500}, 562, "11100000 11100000 10011001 01100110 .")},
+    {kTv, 15, kVolumeUp, 37000, 130000,
+     PulseDistance({3456, -1728}, 432, "01000000 00000100 00000001 00000000 00000100 00000101 .")},
+    {kTv, 13, kVolumeUp, 40000, 45000, PulseWidth("0100100 10000")},
+    {kTv, 13, kDigit0 + 1, 40000, 45000, PulseWidth("0000000 10000")},
+    {kDvd, 11, kPlay, 40000, 45000, PulseWidth("0100110 01011 10010010")},
+    {kTv, 14, kVolumeUp, 36000, 113778, BiPhase("1 1 1 00000 010000")},
+    {kTv, 14, kSelect, 36000, 113778, BiPhase("1 0 1 00000 010111")},
+    {kDvd, 13, kPlay, 36000, 106667,
+     Frame({2666, -889}, "1 000 T 00000100 00101100", {{'0', {-444, 444}}, {'1', {444, -444}}, {'T', {-889, 889}}})},
+};
+
+TEST(IrSynthesis, StarterCodesHaveTheirPublishedTimingAndBits)
+{
+    for (const auto& [classId, setupNumber, buttonId, carrierHz, period, frame] : kPublished) {
+        SCOPED_TRACE(Format("class %d, set %d, button %X", classId, setupNumber, buttonId).str());
+        const PulseTrain train = StarterTrain(classId, setupNumber, buttonId);
+        EXPECT_NEAR(train.carrierHz, carrierHz, carrierHz / 100);
+        ExpectBeginsWith(train, frame, 0.03);
+        EXPECT_NEAR(std::accumulate(train.durations.begin(), train.durations.begin() + frame.size() + 1, 0), period,
+                    period * 0.03);
+    }
+}
+
+TEST(IrSynthesis, RepeatsAndTogglesAsTheFormatSays)
+{
+    const std::vector<int> held = StarterTrain(kTv, 12, kMute).durations;
+    ASSERT_EQ(held.size(), 68u + 4 + 4);
+    ExpectBeginsWith({0, {held.begin() + 68, held.end()}}, {9000, 2250, 562}, 0.03);
+    EXPECT_EQ(StarterTrain(kTv, 13, kMute).durations.size(), 3u * 26);
+    ExpectBeginsWith(StarterTrain(kTv, 14, kVolumeUp, 2), BiPhase("1 1 0 00000 010000"), 0.03);
+}
+
+TEST(IrSynthesis, SendsTheSystemCodeThatTheIndexPicks)
+{
+    const UDObjDeviceEx device = irdb_fixtures::MultiSystemDevice(1, {0xA1, 0xB2});
+    ExpectBeginsWith(PulseTrainOfCode(device.MIGetButtonData(1)).value(), PulseDistance({}, 540, "01001101 011000"),
+                     0.03);
+    EXPECT_EQ(PulseTrainOfCode(device.MIGetButtonData(2)), std::nullopt);
+}
+
+TEST(IrLearning, ASignalWithJitterKeepsItsBits)
+{
+    std::minstd_rand random(7);
+    for (std::size_t round = 0; round < 20 * std::size(kPublished); ++round) {
+        const PublishedCode& code = kPublished[round % std::size(kPublished)];
+        PulseTrain heard = StarterTrain(code.classId, code.setupNumber, code.buttonId);
+        for (int& duration : heard.durations)
+            duration += duration * (static_cast<int>(random() % 201) - 100) / 1000;
+        const PulseTrain played = PulseTrainOfLearned(LearnPulseTrain(heard).value()).value();
+        EXPECT_NEAR(played.carrierHz, code.carrierHz, code.carrierHz / 50);
+        // Well short of the third that would turn one length into another.
+        ExpectBeginsWith(played, code.frame, 0.2);
+    }
+}
+
+Bytes Learned(const std::vector<int>& microseconds, Module module = Module::Long3000,
+              std::uint32_t carrier = 38'000'000)
+{
+    YRLearn learned(module);
+    EXPECT_TRUE(learned.DoLearnFromSignal(SignalOf(microseconds), carrier));
+    return ToBytes(learned.GetPtrLearnedData());
+}
+
+std::vector<int> Repeated(std::vector<int> first, const std::vector<int>& frame, int times)
+{
+    while (times-- > 0)
+        first.insert(first.end(), frame.begin(), frame.end());
+    return first;
+}
+
+const std::vector<int> kFrame{1360, 680, 680, 680, 680, 34000};
+
+TEST(IrLearning, KeepsOneTurnOfWhatRepeats)
+{
+    EXPECT_EQ(Slice(Learned(Repeated({}, kFrame, 3)), 0, 17), Hex("03 6A 00C350 0007D0 0003E8 00 02 233331 FF"));
+    EXPECT_EQ(Slice(Learned(Repeated({}, kFrame, 3), Module::Short), 0, 15),
+              Hex("03 009D 0797 004E 0027 00 02 233331 FF"));
+    EXPECT_EQ(Slice(Learned(Repeated({680, 1360, 1360, 34000}, kFrame, 3)), 11, 8), Hex("02 04 3221 233331 FF"));
+
+    const std::vector<int> endless = Repeated({6800, 3400, 680, 34000}, {680, 680, 1360, 680, 680, 1360}, 20);
+    EXPECT_EQ(Slice(Learned(endless), 17, 8), Hex("02 04 2351 554554 FF"));
+
+    const std::vector<int> longFrame = Repeated(Repeated({}, {680, 680}, 99), kFrame, 1);
+    EXPECT_EQ(Slice(Learned(Repeated({}, longFrame, 3)), 11, 2), Hex("00 65")) << "found before the data are cut";
+    const Bytes cut = Learned(Repeated({}, {680, 680}, 400));
+    EXPECT_EQ(Slice(cut, 5, 3), Hex("FF 97 11"));
+    EXPECT_EQ(Slice(cut, 158, 2), Hex("11 FF"));
+}
+
+TEST(IrLearning, ValuesSaturate)
+{
+    EXPECT_EQ(Learned(kFrame, Module::Long3000, 0)[1], 0);
+    EXPECT_EQ(Learned(kFrame, Module::Long3000, 10'000'000)[1], 0xFF);
+    EXPECT_EQ(Slice(Learned({600, 2'000'000, 600}, Module::Short), 3, 2), Hex("FFFF"));
+    EXPECT_FALSE(YRLearn(Module::Short).DoLearnFromSignal(CWObjSignal(), 38'000'000));
+}
+
+TEST(IrLearning, ConvertsBetweenTheTwoSizes)
+{
+    YRLearn longForm(Module::Long0950);
+    YRLearn shortForm(Module::Short);
+    ASSERT_TRUE(shortForm.FromBuffer(ByteWriter().Append(Hex("02 009C 0064 0014 00 01 2221")).Fill(105, 0xFF).Data()));
+    ASSERT_TRUE(longForm.FromObject(shortForm));
+    EXPECT_EQ(Slice(longForm.GetPtrLearnedData(), 0, 13), Hex("02 69 0009C2 0001F3 00 01 2221 FF"));
+    ASSERT_TRUE(shortForm.FromObject(longForm));
+    EXPECT_EQ(Slice(shortForm.GetPtrLearnedData(), 0, 12), Hex("02 009D 0063 0013 00 01 2221 FF"));
+    EXPECT_FALSE(shortForm.FromObject(YRLearn(Module::Long0810)));
+
+    ASSERT_TRUE(longForm.FromBuffer(Learned(Repeated({}, {680, 680}, 400))) && shortForm.FromObject(longForm));
+    EXPECT_EQ(shortForm.GetPtrLearnedData()[6], 105 - 7);
+    SweepDamage(Learned(Repeated({}, kFrame, 3)), irdb_fixtures::ReadLearned);
+}
+
+TEST(IrLearning, ChecksWhatTheRemoteLearned)
+{
+    const RecordedPrompts prompts;
+    Bytes record(160, 0xFF);
+    record[0] = 0x13;
+    EXPECT_TRUE(UDLearned(record, 3));
+    EXPECT_EQ(record.back(), 0x50);
+    EXPECT_TRUE(UDConversionLearnedData(record, 1));
+    EXPECT_EQ(record[0], 0x03);
+    EXPECT_TRUE(UDConversionLearnedData(record, 3));
+    EXPECT_EQ(record[0], 0x13);
+    EXPECT_FALSE(UDLearned(record, 3));
+    EXPECT_FALSE(UDConversionLearnedData(ByteSpan(record).first(106), 1));
+    EXPECT_THAT(prompts.Texts(), ElementsAre("Incorrect learned data [E-OL1]", "Incorrect learned data [E-OC160]"));
+
+    record[1] = 106;
+    EXPECT_EQ(UDC_SetDeltaFreqLearnedData(record, 0), 37.7f);
+    EXPECT_EQ(UDC_SetDeltaFreqLearnedData(record, 1), 38.0f);
+    record[1] = 8;
+    EXPECT_EQ(UDC_SetDeltaFreqLearnedData(record, 1), std::nullopt);
+}
+
+TEST(IrSignal, IsStoredAsWordsOfFifteenBits)
+{
+    CWObjSignal signal = SignalOf({0x8000, 5});
+    signal.SetCCFDisabledRepeating(true);
+    CMemFile file;
+    ASSERT_TRUE(signal.SignalWriteToFileHandle(file));
+    EXPECT_EQ(Slice(file.Data(), 0, 8), Hex("DA11 0400 03000000"));
+    EXPECT_EQ(Slice(file.Data(), 24, 9), Hex("2000 00 00 00 50 0000 01"));
+    EXPECT_EQ(Slice(file.Data(), file.GetLength() - 6, 6), Hex("FFFF 0180 0500"));
+    SweepDamage(file.Data(), [](ByteView bytes) {
+        CMemFile stored(bytes);
+        CWObjSignal read;
+        return read.SignalReadFromFileHandle(stored) && read.GetAllData() == std::vector<std::uint64_t>{0x8000, 5};
+    });
+}
+
+TEST(IrSignal, GainsAndLosesItsCarrier)
+{
+    CWObjSignal signal = SignalOf({2000, 1000, 1000, 5000});
+    ASSERT_TRUE(signal.ConvertTimeDivision(TimeDivision::Ns100));
+    EXPECT_FALSE(signal.GenerateCarrier(0));
+    ASSERT_TRUE(signal.GenerateCarrier(40000));
+    EXPECT_EQ(signal.GetStateData(0)->length, 125u);
+    ASSERT_TRUE(signal.ComputeFrequency());
+    EXPECT_NEAR(signal.GetInfo().GetFrequency(), 40000, 20);
+    ASSERT_TRUE(signal.DeleteCarrier());
+    EXPECT_THAT(signal.GetAllData(), ElementsAre(19875, 10125, 9875, 50125));
+}
+
+TEST(IrSignal, IsReadFromCaptures)
+{
+    const PrivateFolder folder;
+    PutFile(folder / "a.ydf", ByteWriter().Fill(44).Text("PLAY", 66).Append(Hex("0F F8 00")).Fill(7, 0xFF).Data());
+    CWObjSignal signal;
+    ASSERT_TRUE(signal.SignalFromYDF(folder / "a.ydf"));
+    EXPECT_THAT(signal.GetAllData(), ElementsAre(4, 9, 11));
+    EXPECT_TRUE(signal.GetState(0));
+    EXPECT_EQ(signal.GetInfo().GetTexts().GetTextPtrAbs(CWObjSignalInfo::kFunctionName), "PLAY");
+    ASSERT_TRUE(signal.SignalFromAnalyzerV20(Hex("0F F8")));
+    EXPECT_FALSE(signal.GetState(0));
+}
+
+TEST(IrSignal, IsComparedAndTrimmed)
+{
+    CWObjSignal signal = SignalOf({1000, 1000, 2000, 1000, 1000, 9000});
+    EXPECT_TRUE(signal.CompareSignal(SignalOf({1190, 810, 2000, 500}), false, false));
+    EXPECT_FALSE(signal.CompareSignal(SignalOf({1000, 1000, 2000, 1000}), true, false));
+    EXPECT_FALSE(signal.CompareSignal(SignalOf({1000, 1000, 2500, 1000}), false, false));
+    EXPECT_EQ(signal.GetFlag(2), CWObjSignal::kFlagMismatch);
+
+    CWSignalTools tools(signal);
+    EXPECT_EQ(tools.GetLoadTime_msec(), 6);
+    ASSERT_TRUE(tools.ConvertAsOwnObject() && tools.TrimSignalBefore(2'500'000));
+    tools.TrimSignalAfter(1'500'000);
+    EXPECT_THAT(tools.GetSignal().GetAllData(), ElementsAre(2000, 1001));
+    EXPECT_EQ(signal.GetCount(), 6);
+}
+
+} // namespace
