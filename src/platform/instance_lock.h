@@ -6,7 +6,9 @@
 // ends in any way.
 class InstanceLock {
 public:
-    explicit InstanceLock(const CString& name);
+    enum class Mode { Try, Wait };
+
+    explicit InstanceLock(const CString& name, Mode mode = Mode::Try);
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
     ~InstanceLock();

@@ -171,3 +171,13 @@ void InNextDialog(std::function<void(CDialog&)> user)
     });
     timer->start(1);
 }
+
+void PrintTo(const CRect& rect, std::ostream* out)
+{
+    *out << Format("(%d, %d, %d, %d)", rect.left, rect.top, rect.right, rect.bottom).str();
+}
+
+void PrintTo(CSize size, std::ostream* out)
+{
+    *out << size.cx << " x " << size.cy;
+}

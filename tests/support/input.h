@@ -5,6 +5,7 @@
 #include "platform/ui/dialog.h"
 
 #include <functional>
+#include <iosfwd>
 
 // Points are in the given window.
 void PressMouse(const CWnd& window, CPoint point);
@@ -31,3 +32,6 @@ bool PumpUntil(const std::function<bool()>& condition);
 // Lines up what the user does in the next modal dialog that opens. A dialog that is still open afterwards fails the
 // test and is cancelled.
 void InNextDialog(std::function<void(CDialog&)> user);
+
+void PrintTo(const CRect& rect, std::ostream* out);
+void PrintTo(CSize size, std::ostream* out);

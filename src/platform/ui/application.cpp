@@ -1,5 +1,6 @@
 #include "platform/ui/application.h"
 
+#include "platform/registry.h"
 #include "platform/ui/qt/look.h"
 #include "platform/ui/qt/window_prompts.h"
 #include "platform/ui/wnd.h"
@@ -38,6 +39,21 @@ int CWinApp::Main(int argc, char** argv)
 void CWinApp::Run()
 {
     RunMessageLoop([this] { return !m_mainWindow || !m_mainWindow->IsWindow(); });
+}
+
+RegistryKey CWinApp::ProfileSection(const CString& section) const
+{
+    return RegistryKey::CurrentUser() / "Software" / m_registryKey / m_name / section;
+}
+
+int CWinApp::GetProfileInt(const CString& section, const CString& name, int fallback) const
+{
+    return static_cast<int>(ProfileSection(section).GetDWord(name).value_or(fallback));
+}
+
+bool CWinApp::WriteProfileInt(const CString& section, const CString& name, int value) const
+{
+    return ProfileSection(section).CreateAndSet(name, RegValue::OfDWord(value)) == RegStatus::Success;
 }
 
 CWinApp* AfxGetApp()

@@ -5,6 +5,16 @@
 #include <functional>
 #include <memory>
 
+class RegistryKey;
+
+// What the command line asks a program to do first.
+struct CCommandLineInfo {
+    enum ShellCommand { FileNew, FileOpen, FilePrint, FileNothing };
+
+    ShellCommand shellCommand = FileNew;
+    CString fileName;
+};
+
 // A program with windows. While it lives, message boxes and file dialogs are real ones, unless a test takes the
 // prompts over afterwards.
 class CWinApp {
@@ -23,6 +33,11 @@ public:
     const CString& GetAppName() const { return m_name; }
     // Without the program's own name.
     const CStringArray& GetArguments() const { return m_arguments; }
+    // The profile: settings in the user's registry, below this key and the application's name.
+    void SetRegistryKey(const CString& key) { m_registryKey = key; }
+    int GetProfileInt(const CString& section, const CString& name, int fallback) const;
+    bool WriteProfileInt(const CString& section, const CString& name, int value) const;
+
     CWnd* GetMainWnd() const { return m_mainWindow; }
     // The window stays the caller's, who withdraws it before the object goes.
     void SetMainWnd(CWnd* window) { m_mainWindow = window; }
@@ -33,7 +48,10 @@ protected:
     virtual int ExitInstance() { return 0; }
 
 private:
+    RegistryKey ProfileSection(const CString& section) const;
+
     CString m_name;
+    CString m_registryKey;
     CStringArray m_arguments;
     CWnd* m_mainWindow = nullptr;
     CWinApp* m_former;

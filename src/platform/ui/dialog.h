@@ -88,3 +88,13 @@ private:
     std::vector<std::unique_ptr<CWnd>> m_ownControls;
     std::optional<int> m_result;
 };
+
+// A dialog that serves as a view inside another window.
+class CFormView : public CDialog {
+public:
+    // For its host to call once the view is in place.
+    virtual void OnInitialUpdate() {}
+
+protected:
+    explicit CFormView(const DialogTemplate& layout) : CDialog(layout) {}
+};

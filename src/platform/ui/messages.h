@@ -73,6 +73,13 @@ enum class Notice {
     EndLabelEdit,
 };
 
+// How a command's button should look now. Whatever is left unset stays as it is.
+struct CCmdUI {
+    int id = 0;
+    std::optional<bool> enabled;
+    std::optional<bool> checked;
+};
+
 // What a control tells its parent. A plain command is a click of its id.
 struct Notification {
     int id = 0;

@@ -51,6 +51,9 @@ bool CWnd::Create(const WindowSpec& wanted)
     QWidget& widget = *Widget();
     widget.hide();
     widget.setEnabled(!(m_style & Style::kDisabled));
+    // Otherwise it would show whatever cursor its parent chose last.
+    if (!widget.testAttribute(Qt::WA_SetCursor))
+        SetCursor(Cursor::Arrow);
     if (spec.background)
         SetBackground(widget, *spec.background);
     SetWindowText(spec.text);

@@ -112,6 +112,8 @@ public:
     // Delivered in order by the message loop, if the window still exists then. The object must outlive the call.
     void PostMessage(unsigned message, WPARAM wParam = 0, LPARAM lParam = 0);
     void SendCommand(const Notification& notification) { OnCommand(notification); }
+    // Asked by a control bar, for each of its buttons, while the frame is idle.
+    virtual void OnUpdateCommand(CCmdUI&) {}
 
     // For the platform layer and tests.
     QWidget* Widget() const;

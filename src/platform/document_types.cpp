@@ -1,0 +1,110 @@
+#include "platform/document_types.h"
+
+#include "platform/encoding.h"
+#include "platform/files/file_system.h"
+#include "platform/files/path.h"
+#include "platform/process.h"
+#include "platform/registry.h"
+#include "platform/user_folders.h"
+
+#include <filesystem>
+
+namespace {
+
+CString EntryText(const CString& text)
+{
+    return Utf8FromText(text).Replaced("\\", "\\\\").Replaced("\n", "\\n").Replaced("\r", "\\r");
+}
+
+// A desktop entry's command is unescaped twice: as a text, then as a quoted word.
+CString QuotedForExec(CString path)
+{
+    for (const CString special : {"\\", "\"", "`", "$"})
+        path = path.Replaced(special, "\\" + special);
+    return EntryText("\"" + path.Replaced("%", "%%") + '"');
+}
+
+CString XmlText(const CString& text)
+{
+    return Utf8FromText(text).Replaced("&", "&amp;").Replaced("<", "&lt;").Replaced("\"", "&quot;");
+}
+
+// Answers whether the file was changed.
+bool PutDataFile(const CString& name, std::string_view content)
+{
+    const CString path = UserDataFolder() + name;
+    if (ReadWholeFile(path) == ToBytes(AsBytes(content)))
+        return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(FolderOf(path).str(), ignored);
+    return ReplaceFile(path, AsBytes(content));
+}
+
+void TellDesktop(const DocumentType& type)
+{
+    const CString name = type.id.Lower().Replaced(".", "-").Replaced("/", "-");
+    const CString mimeType = "application/x-" + name;
+    if (!type.icons.empty()) {
+        PutDataFile("icons/hicolor/scalable/apps/" + name + ".svg", type.icons.front());
+        PutDataFile("icons/hicolor/scalable/mimetypes/application-x-" + name + ".svg", type.icons.back());
+    }
+
+    const CString package =
+        Format(R"(<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="%s">
+    <comment>%s</comment>
+    <glob pattern="*%s"/>
+  </mime-type>
+</mime-info>
+)",
+               XmlText(mimeType).c_str(), XmlText(type.description).c_str(), XmlText(type.extension).c_str());
+    const CString entry = Format(R"([Desktop Entry]
+Type=Application
+Name=%s
+Exec=%s %%f
+Icon=%s
+MimeType=%s;
+NoDisplay=true
+)",
+                                 EntryText(FileNameOf(type.program)).c_str(), QuotedForExec(type.program).c_str(),
+                                 name.c_str(), mimeType.c_str());
+
+    // A desktop that keeps caches of these has the tools; another does not need them.
+    if (PutDataFile("mime/packages/" + name + ".xml", package))
+        RunProgram("update-mime-database", {UserDataFolder() + "mime"});
+    if (PutDataFile("applications/" + name + ".desktop", entry))
+        RunProgram("update-desktop-database", {UserDataFolder() + "applications"});
+}
+
+} // namespace
+
+bool SetClassesRootValue(const CString& subKey, const CString& text, const CString& valueName)
+{
+    return (RegistryKey::ClassesRoot() / subKey).CreateAndSet(valueName, RegValue::OfString(text)) ==
+           RegStatus::Success;
+}
+
+bool RegisterDocumentType(const DocumentType& type)
+{
+    const char* const id = type.id.c_str();
+    const std::pair<CString, CString> defaults[] = {
+        {type.id, type.description},
+        {Format("%s\\shell", id), "open"},
+        {Format("%s\\shell\\open\\%s", id, "command"), "\"" + type.program + "\" \"%1\""},
+        {Format("%s\\DefaultIcon", id), type.program + Format(",%d", type.icons.size() > 1 ? 1 : 0)},
+    };
+    for (const auto& [key, text] : defaults)
+        if (!SetClassesRootValue(key, text))
+            return false;
+    if (type.extension.IsEmpty())
+        return true;
+
+    const CString owner = (RegistryKey::ClassesRoot() / type.extension).GetString().value_or("");
+    if (!owner.IsEmpty() && owner != type.id)
+        return true;
+    if (!SetClassesRootValue(type.extension, type.id))
+        return false;
+    TellDesktop(type);
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/cstring.h"
+
+// A kind of file that a program opens.
+struct DocumentType {
+    CString program;
+    // SVG pictures: the program's own and, if it has a second, that of its documents.
+    std::vector<std::string_view> icons;
+    CString id;
+    CString description;
+    CString extension; // with its dot; may be empty
+};
+
+// Enters the type in the registry, and tells the desktop of it so that opening such a file starts the program.
+// An extension that belongs to another type is left to it. False at the first registry write that fails.
+bool RegisterDocumentType(const DocumentType& type);
+
+// Without a value name, sets the key's default value.
+bool SetClassesRootValue(const CString& subKey, const CString& text, const CString& valueName = {});
