@@ -7,7 +7,7 @@
 #include <functional>
 #include <iosfwd>
 
-// Points are in the given window.
+// Points are in the given window. Qt takes the very corner of a top-level window to mean its middle.
 void PressMouse(const CWnd& window, CPoint point);
 void MoveMouse(const CWnd& window, CPoint point);
 void ReleaseMouse(const CWnd& window, CPoint point);

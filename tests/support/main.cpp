@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QString>
+
+#include <cstdio>
 #include <cstdlib>
 
 // Leaks inside the system's font and graphics libraries are not ours to mend.
@@ -10,6 +13,19 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n";
 }
+
+namespace {
+
+// Leaves out what Qt says about having no display, and about drags that leave a window.
+void PrintUnexpected(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    for (const char* expected : {"This plugin does not support", "Mouse event at", "QStandardPaths: wrong permissions"})
+        if (message.startsWith(expected))
+            return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,6 +40,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", std::getenv("QZ_TEST_ON_DISPLAY") ? "xcb" : "offscreen", 1);
     setenv("QT_QUICK_BACKEND", "software", 1);
 
+    qInstallMessageHandler(PrintUnexpected);
     const RecordedPrompts keepsOutputQuiet;
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();

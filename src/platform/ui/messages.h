@@ -89,4 +89,5 @@ struct Notification {
     CPoint point;
     int delta = 0; // of a spin button: positive for its lower arrow
     std::optional<CString> text;
+    int data = 0; // of the option that a label edit ended with
 };

@@ -45,6 +45,12 @@ std::optional<CRect> Desktop::FindWindow(const CString& title)
     return std::nullopt;
 }
 
+bool HasDisplay()
+{
+    EnsureQtApplication();
+    return QGuiApplication::platformName() != "offscreen";
+}
+
 int GetSystemMetrics(SystemMetric metric)
 {
     switch (metric) {

@@ -33,5 +33,7 @@ public:
     virtual bool ShowsContentWhileDragging() { return true; }
 };
 
+// False when windows are drawn off screen, where nobody could answer them.
+bool HasDisplay();
 int GetSystemMetrics(SystemMetric metric);
 CPoint GetCursorPos();

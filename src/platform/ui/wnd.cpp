@@ -13,6 +13,7 @@ namespace {
 Qt::WindowFlags TopLevelFlags(unsigned style, bool owned)
 {
     Qt::WindowFlags flags = style & Style::kToolWindow ? Qt::Tool : owned ? Qt::Dialog : Qt::Window;
+    flags.setFlag(Qt::WindowStaysOnTopHint, style & Style::kTopMost);
     return flags.setFlag(Qt::FramelessWindowHint, style & Style::kFrameless);
 }
 

@@ -20,12 +20,13 @@ constexpr unsigned kPopup = 1 << 3;
 constexpr unsigned kResizable = 1 << 4;
 constexpr unsigned kFrameless = 1 << 5;
 constexpr unsigned kToolWindow = 1 << 6;
+constexpr unsigned kTopMost = 1 << 7;
 // Controls.
-constexpr unsigned kDefault = 1 << 7;
-constexpr unsigned kSorted = 1 << 8;
-constexpr unsigned kMultiLine = 1 << 9;
-constexpr unsigned kSingleSelection = 1 << 10;
-constexpr unsigned kNoHeader = 1 << 11;
+constexpr unsigned kDefault = 1 << 8;
+constexpr unsigned kSorted = 1 << 9;
+constexpr unsigned kMultiLine = 1 << 10;
+constexpr unsigned kSingleSelection = 1 << 11;
+constexpr unsigned kNoHeader = 1 << 12;
 } // namespace Style
 
 struct WindowSpec {

@@ -168,9 +168,9 @@ TEST_F(Docking, ABarIsDraggedAfloatSizedAndDockedOnlyWhereItMay)
     CMiniDockFrameWnd& floating = *first.GetFloatingFrame();
     EXPECT_EQ(floating.GetWindowText(), "Navigator");
     const CRect before = floating.GetWindowRect();
-    Drag(floating, {1, 1}, {-31, -21});
+    Drag(floating, {0, 120}, {-30, 22});
     EXPECT_EQ(first.GetClientRect().Size(), (CSize{230, 120}));
-    EXPECT_EQ(floating.GetWindowRect(), (CRect{before.left - 30, before.top - 20, before.right, before.bottom}));
+    EXPECT_EQ(floating.GetWindowRect(), (CRect{before.left - 30, before.top, before.right, before.bottom + 20}));
 
     Drag(floating, {50, 10}, frame.ClientToScreen({595, 200}) - floating.ClientToScreen({50, 10}));
     EXPECT_EQ(first.GetDockSide(), DockSide::Right);

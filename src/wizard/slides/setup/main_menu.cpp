@@ -1,5 +1,6 @@
 // The hub that every road starts from and leads back to.
 
+#include "wizard/dialogs/rf_setup.h"
 #include "wizard/slides/slide_table.h"
 
 namespace {
@@ -35,6 +36,8 @@ public:
 
     void OnCommand() override
     {
+        if (Control() == "cb_rfse")
+            CDlgRFSetup(File()).DoModal();
         for (const auto& [control, target] : kMenu)
             if (Control() == control)
                 JumpToSlide(target);

@@ -1,0 +1,147 @@
+#include "remotefile/gen2/handles.h"
+#include "support/input.h"
+#include "support/test_data.h"
+#include "wizard/dialogs/rf_setup.h"
+
+namespace {
+
+using testing::ElementsAre;
+using RFInfo = R2DKLDevice::RFInfo;
+using enum CDlgRFSetup::ControlId;
+
+class RfSetup : public testing::Test {
+protected:
+    RfSetup()
+    {
+        file.SetEditorInfoPreset(R2Torv::ProductModel::Wizard);
+        file.AddDevice(R2Torv::kGroupDevices, "Main", R2Torv::kDeviceMain);
+        file.AddDevice(R2Torv::kGroupActivities, "Watch TV");
+        stations.DeleteAll();
+    }
+
+    int AddReceiver(const CString& name, int rfId = 0)
+    {
+        const R2DKLBaseStation station = stations.AddBaseStation(name);
+        station.SetInfo(rfId, 1);
+        return station.GetObjectID();
+    }
+
+    int Run(const std::function<void()>& user)
+    {
+        InNextDialog([&](CDialog&) { user(); });
+        return dialog.DoModal();
+    }
+
+    const CListCtrl& List(int id) const { return static_cast<CListCtrl&>(*dialog.GetDlgItem(id)); }
+    void ClickCell(int id, int row, int column) { Click(List(id), List(id).GetSubItemRect(row, column).CenterPoint()); }
+
+    void Choose(int id, int row, int column, const CString& text)
+    {
+        ClickCell(id, row, column);
+        PickFromDropDown(text);
+    }
+
+    void EnterName(int button, const char* name)
+    {
+        InNextDialog([name](CDialog& prompt) {
+            TypeText(*prompt.GetDlgItem(TDlgBaseStationName::kNameEdit), name);
+            PressKey(prompt, Key::kEnter);
+        });
+        ClickItem(dialog, button);
+    }
+
+    CStringArray Rows(int id) const
+    {
+        CStringArray rows;
+        for (int row = 0; row < List(id).GetCount(); ++row) {
+            CStringArray cells;
+            for (int column = 0; column < (id == kDeviceList ? 4 : 3); ++column)
+                cells.push_back(List(id).GetItemText(row, column));
+            rows.push_back(Join(cells, "|"));
+        }
+        return rows;
+    }
+
+    R2DKLFile file;
+    const R2DKLBaseStations stations{file};
+    const R2DKLDevice tv = file.AddDevice(R2Torv::kGroupDevices, "TV");
+    CDlgRFSetup dialog{file};
+};
+
+TEST_F(RfSetup, WhatIsChosenSurvivesSavingAndReopening)
+{
+    tv.SetRFInfo({0, 0, 0, 77});
+    Run([&] {
+        EXPECT_THAT(Rows(kDeviceList), ElementsAre("TV|IR|Default|All"));
+        EXPECT_FALSE(List(kReceiverList).IsWindowVisible());
+        const int reduced = dialog.GetClientRect().Height();
+        ClickItem(dialog, kReceiversButton);
+        EXPECT_GT(dialog.GetClientRect().Height(), reduced);
+        EXPECT_EQ(dialog.GetDlgItemText(kReceiversButton), "Receivers <");
+        EXPECT_FALSE(dialog.GetDlgItem(kReceiversFrame)->IsWindowVisible());
+
+        EnterName(kAddButton, "Den");
+        EnterName(kAddButton, "DEN");
+        Choose(kDeviceList, 0, 1, "IR & RF");
+        Choose(kDeviceList, 0, 2, "Den");
+        ClickCell(kDeviceList, 0, 3);
+        EXPECT_EQ(DropDownTexts().back(), "Line 6");
+        PickFromDropDown("All");
+        Choose(kReceiverList, 1, 1, "ID 1A");
+        Choose(kReceiverList, 1, 2, "OFF");
+        Choose(kDeviceList, 0, 3, "Line 12");
+        EnterName(kRenameButton, "Attic");
+        EXPECT_THAT(Rows(kDeviceList), ElementsAre("TV|IR & RF|Attic|Line 12"));
+        EXPECT_THAT(Rows(kReceiverList), ElementsAre(testing::_, "Attic|ID 1A|OFF"));
+        ClickItem(dialog, IDOK);
+    });
+
+    R2DKLFile reopened;
+    ASSERT_TRUE(reopened.ReadFromMemory(file.SaveToMemory().value()));
+    const R2DKLBaseStation attic = reopened.GetBaseStations().GetBaseStation("Attic");
+    EXPECT_EQ(attic.GetRFID(), 0x1A);
+    EXPECT_EQ(attic.GetInfo().value().irBlaster, 0);
+    EXPECT_EQ(reopened.GetDevice(tv.DeviceID()).GetRFInfo(), (RFInfo{1, 1, 0x8C, attic.GetObjectID()}));
+}
+
+TEST_F(RfSetup, MerelyOpeningACellChangesNothing)
+{
+    AddReceiver("Den 2");
+    const RFInfo odd{3, 2, 0x89, AddReceiver("Den", 40)};
+    tv.SetRFInfo(odd);
+    Run([&] {
+        ClickItem(dialog, kReceiversButton);
+        for (const auto& [list, row, column] :
+             {std::tuple{kDeviceList, 0, 2}, {kDeviceList, 0, 3}, {kReceiverList, 1, 1}}) {
+            ClickCell(list, row, column);
+            EXPECT_FALSE(DropDownTexts().empty());
+            PressKey(dialog, Key::kEscape);
+            PressKey(dialog, Key::kEnter);
+        }
+        EXPECT_THAT(Rows(kDeviceList), ElementsAre("TV|IR & RF|Den|Line 9"));
+        ClickItem(dialog, IDOK);
+    });
+    EXPECT_EQ(tv.GetRFInfo(), odd);
+    EXPECT_EQ(stations.GetBaseStation("Den").GetRFID(), 40);
+}
+
+TEST_F(RfSetup, CancellingDropsTheCellsButLeavesNoDeviceOnADeletedReceiver)
+{
+    const int kept = AddReceiver("Hall");
+    tv.SetRFInfo({1, 0, 0x81, AddReceiver("Den")});
+    const int result = Run([&] {
+        Choose(kDeviceList, 0, 1, "RF");
+        ClickItem(dialog, kReceiversButton);
+        for (const int row : {1, 0}) {
+            ClickCell(kReceiverList, row, 0);
+            ClickItem(dialog, kDeleteButton);
+        }
+        EXPECT_THAT(Rows(kReceiverList), ElementsAre("Hall|ID 0|ON"));
+        EXPECT_THAT(Rows(kDeviceList), ElementsAre("TV|RF|Hall|Line 1"));
+        PressKey(dialog, Key::kEscape);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(tv.GetRFInfo(), (RFInfo{1, 0, 0x81, kept}));
+}
+
+} // namespace
