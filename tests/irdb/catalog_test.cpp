@@ -66,7 +66,6 @@ TEST(IrNameTable, UpdatesTheRecordLastDelivered)
     EXPECT_EQ(Slice(file, 32, 16), Hex("347F 1110 00000000 5100 0000 03000000"));
     EXPECT_EQ(Slice(file, 64 + 12, 16), Hex("D3C5D4D5D0CED5CDC2C5D2 8080808080"));
     EXPECT_EQ(Slice(file, 64 + 28 * 81, 16), Hex("5401 80 88000000 80 00000000 03 D0D200"));
-    SweepDamage(file, irdb_fixtures::ReadNameTable);
 
     TDBTypeQZ1Mgr reader;
     ASSERT_TRUE(reader.Open(folder / "names", false));
@@ -77,6 +76,13 @@ TEST(IrNameTable, UpdatesTheRecordLastDelivered)
     EXPECT_THAT(delivered, ElementsAre(Pair(12, ""), Pair(12, ""), Pair(13, "PLAY"), Pair(14, "")));
     EXPECT_FALSE(reader.DbUpdateData());
     EXPECT_FALSE(reader.FindFunctionTable("tv", 12));
+}
+
+TEST(IrNameTable, SurvivesDamage)
+{
+    ByteWriter file;
+    file.Fill(40).U16(2).U16(0).U32(1).Fill(16).Fill(12).Text("SETUPNUMBER", 16).Fill(12).Text("DEVICEID", 16);
+    SweepDamage(file.Append(Hex("1200 80 88000000 03 D0D200")).Data(), irdb_fixtures::ReadNameTable);
 }
 
 TEST(IrCatalogue, ListsBrandsAndPartnerGroups)

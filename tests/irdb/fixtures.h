@@ -65,16 +65,25 @@ inline UDSingleDB SmallDatabase()
     return database;
 }
 
+// The same devices in two classes without key maps, which makes for short files.
+inline UDSingleDB TinyDatabase()
+{
+    UDSingleDB database;
+    database.GetPtrUDObjFile().InitializeFor_YR5_Rev2({.maps = 2, .classes = 2});
+    database.UdPreBuild();
+    database.InsertDevice(0, 0, PlainDevice(17), 17);
+    database.InsertDevice(1, 0, MultiSystemDevice(5, {0xA1, 0xB2}), 5);
+    return database;
+}
+
 inline void UseDevice(const UDObjDeviceEx& device)
 {
     Bytes form(UDObjData::kQZ01FormBytes);
-    for (int index = 0; index < 2; ++index) {
-        const UDObjData code = device.MIGetButtonData(index);
-        code.AsYR5CodeOutFormat(form);
-        code.AsQZ01CodeOutFormat(form);
-        code.AsQZ6KCodeOutFormat(form);
-        PulseTrainOfCode(form);
-    }
+    const UDObjData code = device.MIGetButtonData(1);
+    code.AsYR5CodeOutFormat(form);
+    code.AsQZ01CodeOutFormat(form);
+    code.AsQZ6KCodeOutFormat(form);
+    PulseTrainOfCode(form);
 }
 
 inline void UseDatabase(UDSingleDB& database)

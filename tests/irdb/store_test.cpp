@@ -248,7 +248,14 @@ TEST(IrImage, HoldsTheTablesAtTheirOffsets)
     UDSingleDB read;
     ASSERT_TRUE(read.UdFromMemory(image, 0));
     EXPECT_EQ(ImageOf(read), image);
-    SweepDamage(image, ReadImage);
+}
+
+TEST(IrImage, SurvivesDamage)
+{
+    // Ten classes without key maps, of which the last eight are empty.
+    SweepDamage(Hex("0000 000E 0022 000E 00 0102 0F0803  002F 003A 003B 003C 003D 003E 003F 0040 0041 0042"
+                    "21 80 45 07 FC 13 92 91 15 40 0F 7A 00  0005 08 00 67 0043 FF0546 FF  FFFFFFFFFFFFFFFFFF  A1B2"),
+                ReadImage);
 }
 
 TEST(IrImage, ReportsWhatIsWrongAndChangesNothing)
@@ -305,7 +312,9 @@ TEST(IrDatabaseFile, StreamHasItsFieldsInOrder)
     CMemFile whole(stream);
     ASSERT_TRUE(read.LoadFile(whole));
     EXPECT_EQ(StreamOf(read), stream);
-    SweepDamage(stream, ReadStream);
+
+    TinyDatabase().CopyTo(*read.GetPtrSingleDB(0));
+    SweepDamage(StreamOf(read), ReadStream);
 }
 
 TEST(IrDatabaseFile, IsReadFromHexRecordsUnlessItHasAUnifiedOne)

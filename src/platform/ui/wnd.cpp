@@ -159,7 +159,7 @@ void CWnd::ShowWindow(ShowCommand command)
     constexpr void (QWidget::*kActions[])() = {&QWidget::hide, &QWidget::show, &QWidget::showMinimized,
                                                &QWidget::showMaximized, &QWidget::showNormal};
     if (IsWindow())
-        (Widget()->*kActions[static_cast<int>(command)])();
+        std::invoke(kActions[static_cast<int>(command)], Widget());
 }
 
 bool CWnd::IsWindowVisible() const
