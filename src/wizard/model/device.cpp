@@ -36,7 +36,7 @@ bool IsShownForm(const CString& text, const CString& name, int index)
 void GiveCode(const R2DKLButton& button, ByteView code, const CString& caption, const UDHandle& source)
 {
     const R2DKLActionIRCode action = button.GetBeforeActionList(true).AddActionIRCode();
-    action.SetPrepData44(code, stored_code::kDefaultRepeatCount, stored_code::kDefaultRepeatWhilePressed);
+    action.SetPrepData44(code, StoredCode::kDefaultRepeatCount, StoredCode::kDefaultRepeatWhilePressed);
     action.SetCaptionName(caption);
     action.SetPrepClassID(source.classId);
     action.SetPrepSetupNumber(source.setupNumber);

@@ -4,9 +4,22 @@
 #include "platform/ui/screen.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace {
+
+// Buttons carry words only.
+class PlainStyle : public QProxyStyle {
+public:
+    PlainStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
 
 QPalette LightPalette()
 {
@@ -31,7 +44,7 @@ void EnsureSuiteLook()
         return;
     EnsureQtApplication();
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(std::make_unique<PlainStyle>().release());
     QApplication::setPalette(LightPalette());
     QApplication::setFont(ToQt(CFont{}));
 }

@@ -198,12 +198,19 @@ bool CWnd::Peer::eventFilter(QObject* watched, QEvent* event)
         if (event->spontaneous())
             CorrectPlacement(&CWnd::OnMoving);
         break;
+    case QEvent::Show:
+        if (m_widget->isWindow() && !event->spontaneous())
+            m_shownAt = m_widget->geometry().topLeft();
+        break;
+    case QEvent::Paint:
+        RecoverPosition();
+        break;
     case QEvent::Leave:
         m_window.OnMouseLeave();
         break;
     case QEvent::FocusOut:
         // A control's own drop-down list is no other window.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        if (!QApplication::activePopupWidget())
             m_window.OnKillFocus();
         break;
     case QEvent::WindowBlocked:
@@ -214,6 +221,14 @@ bool CWnd::Peer::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return !alive;
+}
+
+// While some window managers adopt a frameless window, Qt is told that it lies at the origin, and never better.
+void CWnd::Peer::RecoverPosition()
+{
+    const std::optional<QPoint> corner = std::exchange(m_shownAt, std::nullopt);
+    if (corner && (m_window.m_style & Style::kFrameless) && m_widget->pos().isNull() && !m_widget->isMaximized())
+        m_widget->move(*corner);
 }
 
 void CWnd::Peer::CorrectPlacement(void (CWnd::*rule)(CRect&))

@@ -37,9 +37,11 @@ private:
     void RouteKey(QObject& watched, QKeyEvent& event);
     void RouteMouse(QObject& watched, QMouseEvent& event);
     void CorrectPlacement(void (CWnd::*rule)(CRect&));
+    void RecoverPosition();
     void LoseCapture();
 
     CWnd& m_window;
     QPointer<QWidget> m_widget;
-    std::map<int, int> m_timers; // Qt's timer for each of the window's ids
+    std::optional<QPoint> m_shownAt; // until the window is first painted
+    std::map<int, int> m_timers;     // Qt's timer for each of the window's ids
 };
