@@ -36,6 +36,9 @@ int main(int argc, char** argv)
         CreateFolder(home / variable);
         setenv(variable, (home / variable).c_str(), 1);
     }
+    // For the programs that tests start.
+    if (ReplaceFile(home / "leaks", AsBytes(__lsan_default_suppressions())))
+        setenv("LSAN_OPTIONS", ("suppressions=" + home / "leaks").c_str(), 1);
     unsetenv("QZ_REMOTE");
     setenv("QT_QPA_PLATFORM", std::getenv("QZ_TEST_ON_DISPLAY") ? "xcb" : "offscreen", 1);
     setenv("QT_QUICK_BACKEND", "software", 1);
