@@ -29,13 +29,6 @@ void RecordArchive::SeekToRecord(std::uint32_t position)
     m_recordStart = Seek(position);
 }
 
-void RecordArchive::Skip(std::size_t count)
-{
-    if (count > Remaining())
-        throw CArchiveException(CArchiveException::endOfFile);
-    Seek(GetPosition() + count);
-}
-
 std::uint32_t RecordArchive::Reserve(std::size_t count)
 {
     static constexpr std::array<std::uint8_t, 256> kZeros{};

@@ -14,7 +14,6 @@ public:
     // Goes to a position that the file gave. Throws when it lies outside the file, or when the file's tables lead
     // over the same bytes again and again.
     void SeekToRecord(std::uint32_t position);
-    void Skip(std::size_t count);
 
     // Writes zeros that a Patch will replace, and answers where they begin.
     std::uint32_t Reserve(std::size_t count);

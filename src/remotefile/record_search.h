@@ -70,3 +70,10 @@ bool BindFound(Handle& handle, const Handle& found)
         handle = found;
     return found.IsValid();
 }
+
+// The handle when its object exists, else an unbound one.
+template <typename Handle>
+Handle IfExisting(const Handle& handle)
+{
+    return handle ? handle : Handle();
+}

@@ -72,6 +72,13 @@ Bytes CArchive::ReadBlock(std::uint64_t count)
     return block;
 }
 
+void CArchive::Skip(std::uint64_t count)
+{
+    if (count > Remaining())
+        throw CArchiveException(CArchiveException::endOfFile);
+    m_file.Seek(m_file.GetPosition() + count);
+}
+
 void CArchive::Write(ByteView data)
 {
     if (!IsStoring())

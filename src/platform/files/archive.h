@@ -42,6 +42,7 @@ public:
     void ReadExactly(ByteSpan buffer);
     // The count is checked before anything is allocated, so it may come from the file.
     Bytes ReadBlock(std::uint64_t count);
+    void Skip(std::uint64_t count);
     void Write(ByteView data);
 
     template <StoredNumber T>

@@ -28,10 +28,3 @@ public:
     }
     static R2VZObjMetadata* GetPtrVZObjMetadata(const R2DKLMetadata& metadata) { return metadata.Record(); }
 };
-
-// The handle when its object exists, else an unbound one.
-template <typename Handle>
-Handle IfExisting(const Handle& handle)
-{
-    return handle ? handle : Handle();
-}
