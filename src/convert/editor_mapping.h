@@ -9,7 +9,7 @@
 namespace editor_mapping {
 
 // The index is the editor's slot, the value the generation-1 slot.
-constexpr std::array kPunchThroughSlots{1, 3, 2, 5, 0, 4};
+inline constexpr std::array kPunchThroughSlots{1, 3, 2, 5, 0, 4};
 constexpr int kPauseUnit = 100; // milliseconds
 constexpr int kHoldSteps = 5;
 constexpr int kFirstScreenItem = 2049;

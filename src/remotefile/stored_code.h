@@ -2,6 +2,8 @@
 
 #include "platform/bytes.h"
 
+#include <array>
+
 class CArchive;
 
 // An IR code with its repeat rule and its origin, as both generations of the configuration keep it.
@@ -11,6 +13,10 @@ struct StoredCode {
     static constexpr std::size_t kLongest = 255;
     static constexpr int kDefaultRepeatCount = 3;
     static constexpr int kDefaultRepeatWhilePressed = 1;
+    // How the code that wakes a multi-zone system begins.
+    static constexpr std::array<std::uint8_t, 32> kTrigger{
+        0x64, 0x32, 0xD4, 0x07, 0x07, 0x01, 0x23, 0x45, 0x92, 0x91, 0xB1, 0x12, 0x90, 0x0A, 0x14, 0x2A,
+        0x04, 0x9C, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     // In `attributes`: the code is the button's own, not a step of a macro.
     static constexpr unsigned kButtonData = 0x8000;
 

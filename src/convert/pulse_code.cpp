@@ -1,0 +1,62 @@
+#include "convert/pulse_code.h"
+
+#include "irdb/signal/signal.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kPeriodUnit = 0.241246;
+constexpr int kRepeatRounds = 4;
+
+// From carrier periods to the signal's time units.
+float TimeFactor(YRLearn::TargetModule target)
+{
+    return target == YRLearn::TargetModule::Long3000 ? 1.6F : 1.6295F;
+}
+
+} // namespace
+
+std::uint32_t PulseCode::Carrier(std::uint32_t highest) const
+{
+    if (carrierWord == 0)
+        return kLowestCarrier;
+    return static_cast<std::uint32_t>(std::clamp<double>(1e9 / (kPeriodUnit * carrierWord), kLowestCarrier, highest));
+}
+
+bool PulseCode::Play(CWObjSignal& signal, YRLearn::TargetModule target) const
+{
+    const auto length = [&](std::uint16_t periods) {
+        const double product = static_cast<double>(periods) * carrierWord;
+        return static_cast<std::uint64_t>(static_cast<float>(product * TimeFactor(target)));
+    };
+    const auto add = [&](const Pair& pair) {
+        return signal.AddStateData(true, length(pair.on)) && signal.AddStateData(false, length(pair.off));
+    };
+
+    const auto held = std::span(pairs).first(std::min(pairs.size(), kMostPairs));
+    const auto once = held.first(std::min<std::size_t>(oncePairs, held.size()));
+    const auto repeated = held.subspan(once.size(), std::min<std::size_t>(repeatPairs, held.size() - once.size()));
+
+    signal.EmptyObject();
+    signal.GetInfo().SetTimeDivision(TimeDivision::Ns100);
+    bool fits = std::ranges::all_of(once, add);
+    for (int round = 0; round < kRepeatRounds; ++round)
+        fits = fits && std::ranges::all_of(repeated, add);
+    return fits;
+}
+
+std::optional<Bytes> PulseCode::Learn(const Rules& rules) const
+{
+    CWObjSignal signal;
+    signal.SetMemorySizeMax();
+    if (pairs.empty() || !Play(signal, rules.target) || !signal.GenerateCarrierPrecision(Carrier(rules.highestCarrier)))
+        return std::nullopt;
+    signal.SetCCFDisabledRepeating(!rules.detectRepeats);
+
+    YRLearn learn(rules.target);
+    if (!learn.DoLearnFromSignal(signal, signal.GetInfo().GetFrequencyPrecision()))
+        return std::nullopt;
+    learn.TrimDataOffsetAfter(static_cast<int>(learn.GetMaximumBytes()) - 1);
+    return ToBytes(learn.GetPtrLearnedData());
+}
