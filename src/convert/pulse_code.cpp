@@ -49,8 +49,10 @@ bool PulseCode::Play(CWObjSignal& signal, YRLearn::TargetModule target) const
 std::optional<Bytes> PulseCode::Learn(const Rules& rules) const
 {
     CWObjSignal signal;
-    signal.SetMemorySizeMax();
     if (pairs.empty() || !Play(signal, rules.target) || !signal.GenerateCarrierPrecision(Carrier(rules.highestCarrier)))
+        return std::nullopt;
+    // The carrier's pulses filled the signal, so its end is missing.
+    if (signal.GetCount() >= CWObjSignal::GetLimitedDataLength())
         return std::nullopt;
     signal.SetCCFDisabledRepeating(!rules.detectRepeats);
 
