@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# run.sh [_QZ520_ | _YK34_] [SETUP.duz]: installs what is missing, builds, and starts the program with a simulated
+# remote. QZ_REMOTE names another folder for that remote.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+
+if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
+    echo "Setupmate needs a display: start it from a desktop, or set DISPLAY." >&2
+    exit 1
+fi
+
+"$root/scripts/install-packages.sh"
+"$root/scripts/build.sh" release suite
+
+if [[ -z ${QZ_REMOTE:-} ]]; then
+    export QZ_REMOTE=${XDG_DATA_HOME:-$HOME/.local/share}/setupmate/remote
+    mkdir -p "$QZ_REMOTE"
+fi
+echo "The simulated remote is the folder $QZ_REMOTE; it is plugged in while that folder exists."
+exec "$root/build/release/suite/QZ-520.exe" "$@"
