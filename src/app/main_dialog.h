@@ -17,6 +17,7 @@ public:
     explicit CYKF34Dlg(CStringArray commandLine);
 
     CShockwaveflash1& Movie() { return m_movie; }
+    CWizardYKF34& Wizard() { return m_wizard; }
     // "1" while a fallback screen has the window maximised, else "0".
     const CString& GetWindowState() const { return m_windowState; }
     void SetWindowState(const CString& state) { m_windowState = state; }

@@ -16,6 +16,6 @@ Step {
         MenuTile { text: "Tune up"; detail: "Test, learn and rearrange buttons; correct activities."; picture: "sliders"; verb: "cb_tune" }
         MenuTile { text: "RF setup"; detail: "Reach hidden devices through a base station."; picture: "dish"; verb: "cb_rfse" }
         MenuTile { text: "Browser"; detail: "Take buttons and codes from other remotes' files."; picture: "zoom"; verb: "cb_brow" }
-        MenuTile { text: "Remote settings"; detail: "Brightness, beep, and when the lights go off."; picture: "sun"; verb: "cb_pref" }
+        MenuTile { text: "Remote settings"; detail: "Brightness, beep, and when the lights go off."; picture: "sun"; verb: "cb_sett" }
     }
 }

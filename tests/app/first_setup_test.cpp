@@ -1,0 +1,147 @@
+// The whole program, by real clicks and keys.
+
+#include "app/application.h"
+#include "app/running_program.h"
+#include "platform/files/file_system.h"
+#include "platform/instance_lock.h"
+#include "support/input.h"
+#include "support/recorders.h"
+#include "wizard/model/device.h"
+#include "wizard/model/remote_file.h"
+
+#include <QWidget>
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+void NameATelevisionAndAPlayer(RunningProgram& program)
+{
+    const MovieUser& user = program.user;
+    ASSERT_EQ(program.Title(), "Set up your remote");
+    user.Click("Next");
+    user.Type("TV");
+    user.Press(Key::kEnter);
+    user.Type("Films");
+    user.Click("Next");
+
+    user.Click("Next");
+    EXPECT_EQ(user.TextOf("popup text"), "Please select category for each of your devices");
+    user.Press(Key::kEnter);
+    user.ClickIn("categories", "DVD");
+    user.ClickIn("kinds", "DVD Player");
+    user.Click("Next");
+
+    EXPECT_EQ(program.Title(), "Which devices have inputs to switch?");
+    user.Click("Next");
+}
+
+void GiveBrandsAndModels(RunningProgram& program)
+{
+    const MovieUser& user = program.user;
+    ASSERT_EQ(program.Title(), "What brand is your TV?");
+    user.Type("samsnug");
+    user.Press(Key::kEnter);
+    EXPECT_TRUE(user.Sees("Did you mean 'SAMSUNG'?"));
+    user.Click("Continue");
+    user.Click("LN40C530");
+    EXPECT_TRUE(user.Sees("code set 011"));
+    user.Click("Next");
+    user.Click("Test later");
+    user.Click("Do the same for my other devices");
+    user.Click("Next");
+
+    ASSERT_EQ(program.Title(), "What brand is your Films?");
+    user.Type("son");
+    EXPECT_FALSE(user.CanUse("PHILIPS"));
+    user.Click("SONY");
+    user.Click("Next");
+    user.Type("dvp-ns50p");
+    user.Press(Key::kEnter);
+}
+
+void ChooseThemeAndIcons(RunningProgram& program)
+{
+    const MovieUser& user = program.user;
+    ASSERT_EQ(program.Title(), "Main menu");
+    user.Click("Themes and icons");
+    user.Click("Woodwork");
+    user.Click("Next");
+    user.Click("key 1");
+    user.Click("Activities/Watch Movie");
+    user.Click("Move up");
+    user.Click("Next");
+    EXPECT_EQ(program.Title(), "Main menu");
+}
+
+TEST(FirstSetup, IsSavedAndFoundAgain)
+{
+    const PrivateFolder folder;
+    const CString path = folder / "Wohnzimmer \xC3\xBC.duz";
+    RecordedPrompts prompts;
+    prompts.files = {path};
+    {
+        RunningProgram program;
+        ASSERT_NO_FATAL_FAILURE(NameATelevisionAndAPlayer(program));
+        ASSERT_NO_FATAL_FAILURE(GiveBrandsAndModels(program));
+        ASSERT_NO_FATAL_FAILURE(ChooseThemeAndIcons(program));
+        program.user.Click("Exit");
+        program.user.Click("Save and Exit");
+        EXPECT_TRUE(program.HasEnded());
+    }
+
+    RunningProgram program({path});
+    ASSERT_EQ(program.Title(), "Main menu");
+    program.user.Click("Themes and icons");
+    EXPECT_EQ(program.Variable("dvth"), "Woodwork");
+    EXPECT_THAT((CStringArray{program.Variable("de00"), program.Variable("fl00"), program.Variable("de01"),
+                              program.Variable("fl01")}),
+                ElementsAre("Films", "Activities\\Watch Movie", "TV", "TV\\TV"));
+    EXPECT_THAT(prompts.Texts(), ElementsAre());
+
+    constexpr int kPowerOn = 273;
+    const auto devices = program.dialog.Wizard().File().GetMenuDevices(ListKind::Devices);
+    ASSERT_EQ(devices.size(), 2u);
+    for (const auto& device : devices)
+        EXPECT_EQ(device.GetButton(1, kPowerOn).GetBeforeActionList(false).GetCount(), 1);
+}
+
+TEST(MainWindow, ClosingFromTheDesktopAsksFirst)
+{
+    RunningProgram program;
+    program.dialog.Widget()->close();
+    program.user.Click("Cancel");
+    program.user.Press(Key::kEscape);
+    EXPECT_FALSE(program.HasEnded());
+
+    // The question waits for a box that is open, whose answer is not taken for its own.
+    program.user.Click("About");
+    PumpMessages();
+    program.dialog.Widget()->close();
+    program.user.Click("OK");
+    EXPECT_FALSE(program.HasEnded());
+    program.user.Click("Exit Without Saving");
+    EXPECT_TRUE(program.HasEnded());
+}
+
+TEST(MainWindow, ShowsTheModelAndTheSimulatedRemote)
+{
+    const PrivateFolder remote;
+    setenv("QZ_REMOTE", remote.Path().c_str(), 1);
+    RunningProgram program({"_YK34_"});
+    EXPECT_EQ(program.dialog.GetWindowText(), "YK34 Setupmate");
+    EXPECT_TRUE(PumpUntil([&] { return program.user.TextOf("connection") == "Simulated remote connected"; }));
+    unsetenv("QZ_REMOTE");
+}
+
+TEST(Program, RefusesToRunTwice)
+{
+    const InstanceLock first("QZ-520 Setupmate");
+    CYKF34App second;
+    const RecordedPrompts prompts;
+    EXPECT_EQ(second.Main(0, nullptr), 1);
+    EXPECT_THAT(prompts.Texts(), ElementsAre("QZ-520 Setupmate is already running."));
+}
+
+} // namespace
