@@ -17,4 +17,11 @@ if [[ -z ${QZ_REMOTE:-} ]]; then
     mkdir -p "$QZ_REMOTE"
 fi
 echo "The simulated remote is the folder $QZ_REMOTE; it is plugged in while that folder exists."
-exec "$root/build/release/suite/QZ-520.exe" "$@"
+suite=$root/build/release/suite
+if (($# > 1)); then
+    # The launcher passes only one argument on, so here it just installs a pending patch. It then always answers -1.
+    "$suite/Kivlo" __NOLAUNCH__ || true
+    exec "$suite/QZ-520.exe" "$@"
+fi
+# The launcher does not wait for the main program; the pipe, which that inherits, keeps this script here until it ends.
+"$suite/Kivlo" "$@" | cat
