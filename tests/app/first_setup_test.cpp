@@ -6,6 +6,7 @@
 #include "platform/instance_lock.h"
 #include "support/input.h"
 #include "support/recorders.h"
+#include "wizard/dialogs/rf_setup.h"
 #include "wizard/model/device.h"
 #include "wizard/model/remote_file.h"
 
@@ -75,6 +76,20 @@ void ChooseThemeAndIcons(RunningProgram& program)
     EXPECT_EQ(program.Title(), "Main menu");
 }
 
+void ReachTheFirstDeviceByRadioOnly(RunningProgram& program)
+{
+    bool done = false;
+    InNextDialog([&](CDialog& dialog) {
+        const auto& devices = static_cast<CListCtrl&>(*dialog.GetDlgItem(CDlgRFSetup::kDeviceList));
+        Click(devices, devices.GetSubItemRect(0, 1).CenterPoint());
+        PickFromDropDown("RF");
+        ClickItem(dialog, IDOK);
+        done = true;
+    });
+    program.user.Click("RF setup");
+    ASSERT_TRUE(PumpUntil([&] { return done; }));
+}
+
 TEST(FirstSetup, IsSavedAndFoundAgain)
 {
     const PrivateFolder folder;
@@ -86,6 +101,7 @@ TEST(FirstSetup, IsSavedAndFoundAgain)
         ASSERT_NO_FATAL_FAILURE(NameATelevisionAndAPlayer(program));
         ASSERT_NO_FATAL_FAILURE(GiveBrandsAndModels(program));
         ASSERT_NO_FATAL_FAILURE(ChooseThemeAndIcons(program));
+        ASSERT_NO_FATAL_FAILURE(ReachTheFirstDeviceByRadioOnly(program));
         program.user.Click("Exit");
         program.user.Click("Save and Exit");
         EXPECT_TRUE(program.HasEnded());
@@ -103,6 +119,7 @@ TEST(FirstSetup, IsSavedAndFoundAgain)
     constexpr int kPowerOn = 273;
     const auto devices = program.dialog.Wizard().File().GetMenuDevices(ListKind::Devices);
     ASSERT_EQ(devices.size(), 2u);
+    EXPECT_EQ(std::ranges::count(devices, 0, [](const auto& device) { return device.GetRFInfo()->irFlag; }), 1);
     for (const auto& device : devices)
         EXPECT_EQ(device.GetButton(1, kPowerOn).GetBeforeActionList(false).GetCount(), 1);
 }
