@@ -15,7 +15,7 @@ constexpr DialogItem kItems[] = {{kMovieControl, ControlKind::Custom, "", {}, {5
 constexpr DialogTemplate kLayout{102, "", {548, 341}, kItems, Style::kPopup | Style::kResizable};
 
 constexpr CSize kUsualSize{960, 640};
-constexpr CSize kSmallestSize{780, 520};
+constexpr CSize kSizeOnSmallScreens{780, 520};
 
 constexpr int kWizardTimer = 5;
 constexpr int kWizardTimerMilliseconds = 100;
@@ -132,8 +132,9 @@ void CYKF34Dlg::PlaceWindow()
 {
     const CSize screen = Desktop::Get().ScreenSize();
     const bool fits = screen.cx > kUsualSize.cx && screen.cy > kUsualSize.cy;
-    SetMinimumSize(kSmallestSize);
-    MoveWindow(CRect::At({}, fits ? kUsualSize : kSmallestSize));
+    const CSize size = fits ? kUsualSize : kSizeOnSmallScreens;
+    SetMinimumSize(size);
+    MoveWindow(CRect::At({}, size));
     CenterWindow();
 }
 

@@ -27,6 +27,10 @@ void NameATelevisionAndAPlayer(RunningProgram& program)
     user.Type("Films");
     user.Click("Next");
 
+    for (const char* list : {"devices", "categories", "kinds"}) {
+        EXPECT_EQ(user.Focus(), list);
+        user.Press(Key::kTab);
+    }
     user.Click("Next");
     EXPECT_EQ(user.TextOf("popup text"), "Please select category for each of your devices");
     user.Press(Key::kEnter);

@@ -1,6 +1,8 @@
 #include "platform/files/file_system.h"
 #include "support/recorders.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <gmock/gmock.h>
 
 #include <QString>
@@ -11,7 +13,7 @@
 // Leaks inside the system's font and graphics libraries are not ours to mend.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:QSGTexture::QSGTexture\n";
 }
 
 namespace {
@@ -46,5 +48,8 @@ int main(int argc, char** argv)
     qInstallMessageHandler(PrintUnexpected);
     const RecordedPrompts keepsOutputQuiet;
     testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The widgets of the last test's windows are still waiting to be deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return result;
 }

@@ -23,7 +23,8 @@ FocusScope {
         if (revealed)
             return
         revealed = true
-        const target = find(screen, item => item.focus) ?? find(screen, item => item.activeFocusOnTab) ?? next
+        const target = find(screen, item => item.activeFocusOnTab && item.focus)
+                       ?? find(screen, item => item.activeFocusOnTab) ?? next
         target.forceActiveFocus()
     }
 

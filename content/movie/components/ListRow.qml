@@ -11,7 +11,7 @@ Rectangle {
     signal clicked
 
     objectName: lines[0]
-    implicitHeight: texts.height + 14
+    implicitHeight: texts.height + 11
     radius: 4
     color: selected ? Style.accent : mouse.containsMouse ? Style.hover : "transparent"
     Accessible.role: Accessible.ListItem
@@ -20,7 +20,7 @@ Rectangle {
     Column {
         id: texts
         x: 10
-        y: 7
+        y: 6
         width: parent.width - 22
         spacing: 1
 

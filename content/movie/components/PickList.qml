@@ -37,6 +37,7 @@ Card {
     Accessible.role: Accessible.List
 
     onCurrentChanged: Qt.callLater(showCurrent)
+    onHeightChanged: Qt.callLater(showCurrent)
     Keys.onPressed: event => {
         const distance = { [Qt.Key_Up]: -1, [Qt.Key_Down]: 1, [Qt.Key_PageUp]: -8, [Qt.Key_PageDown]: 8,
                            [Qt.Key_Home]: -entries.length, [Qt.Key_End]: entries.length }[event.key]

@@ -13,8 +13,9 @@ Rectangle {
 
     Item {
         id: stage
-        width: window.width / window.zoom
-        height: window.height / window.zoom
+        // Not by way of the zoom, which lags during a resize: texts would wrap for a width that never shows.
+        width: Math.max(960, 640 * window.width / Math.max(1, window.height))
+        height: Math.max(640, 960 * window.height / Math.max(1, window.width))
         scale: window.zoom
         transformOrigin: Item.TopLeft
     }
