@@ -1,12 +1,35 @@
 #pragma once
 
+#include "link/remote_settings.h"
 #include "platform/usb/bulk.h"
 
-// The packet protocol with the remote.
+#include <functional>
+#include <mutex>
+
+class R2DKLActionIRCode;
+
+// The packet protocol with the remote, for any thread. An operation that fails says why in the error list.
 class CUsbFunctions {
 public:
+    // Told how many percent have gone; answers whether to go on.
+    using Progress = std::function<bool(int percent)>;
+
     const CUsbBulk& Link() const { return m_link; }
+    void ResetLink();
+
+    bool SendCode(const R2DKLActionIRCode& code);
+    bool SendSettings(const RemoteSettings& settings);
+    // The remote keeps its former configuration unless all of this one arrives.
+    bool Download(ByteView file, const Progress& progress);
+
+    void AddError(const CString& text);
+    CStringArray TakeErrors();
 
 private:
+    // The payload of the answer; nothing unless the remote has done what it was asked.
+    std::optional<Bytes> Ask(UsbMessage type, Bytes payload, const char* error);
+
+    std::mutex m_mutex;
     CUsbBulk m_link;
+    CStringArray m_errors;
 };

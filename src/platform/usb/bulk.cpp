@@ -1,12 +1,13 @@
 #include "platform/usb/bulk.h"
 
-#include "platform/files/file_system.h"
-
 #include <cstdlib>
 
-CUsbBulk::CUsbBulk() : m_folder(std::getenv("QZ_REMOTE")) {}
+CUsbBulk::CUsbBulk() : m_remote(std::getenv("QZ_REMOTE")) {}
 
-bool CUsbBulk::IsConnected() const
+std::optional<UsbPacket> CUsbBulk::Exchange(const UsbPacket& packet)
 {
-    return !m_folder.IsEmpty() && FolderExists(m_folder);
+    if (IsConnected())
+        return m_remote.Answer(packet);
+    Reset();
+    return std::nullopt;
 }

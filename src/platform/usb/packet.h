@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/bytes.h"
+
+// What travels over the bulk link. The remote answers every message with Done or Refused. Numbers are little-endian.
+enum class UsbMessage : std::uint8_t {
+    Done = 1,
+    Refused = 2,
+    SendCode = 201,      // u8 UsbCodeKind, u8 repeat count, u8 caption length, caption, code
+    BeginDownload = 210, // u32 length
+    DownloadData = 211,  // u32 offset, up to kDownloadPacketBytes
+    EndDownload = 212,   // u16 DownloadChecksum
+    Settings = 222,      // kSettingsBytes
+};
+
+enum class UsbCodeKind : std::uint8_t { Preprogrammed = 1, Learned = 2 };
+
+struct UsbPacket {
+    UsbMessage type;
+    Bytes payload;
+};
+
+constexpr std::size_t kDownloadPacketBytes = 256;
+constexpr std::size_t kSettingsBytes = 8;
+
+constexpr std::uint16_t DownloadChecksum(ByteView file)
+{
+    std::uint16_t sum = 0;
+    for (const std::uint8_t byte : file)
+        sum += byte;
+    return sum;
+}
