@@ -24,7 +24,8 @@ R2DKLDevice StartTestFile(R2DKLFile& test)
 {
     test.DeleteAll();
     test.SetEditorInfoPreset(R2Torv::ProductModel::Wizard);
-    const R2DKLDevice device = test.AddDevice(R2Torv::kGroupActivities, "Test via Download", test.GetDeviceIDAutomatic());
+    const R2DKLDevice device =
+        test.AddDevice(R2Torv::kGroupActivities, "Test via Download", test.GetDeviceIDAutomatic());
     ResetDevicePages(device);
     return device;
 }

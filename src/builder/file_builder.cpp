@@ -17,8 +17,25 @@ public:
 
     bool OnFoundPage(const R2DKLPage& page, const R2DKLDeviceEx& device) override
     {
-        if (page.PageID() > kFirstLCDPage && page.GetCount() == 0)
+        if (page.PageID() == kScratchPage || (page.PageID() > kFirstLCDPage && page.GetCount() == 0))
             device.DeletePage(page.PageID());
+        return true;
+    }
+};
+
+// A menu button shows its device's first page, also when its macro was started afresh.
+class CompleteDeviceButtons : public CTemplate {
+public:
+    using CTemplate::CTemplate;
+
+protected:
+    bool OnFoundButton(const R2DKLButton& button, const R2DKLDeviceEx&) override
+    {
+        if (!button.IsDeviceButton())
+            return true;
+        const R2DKLActionList macro = button.GetBeforeActionList(true);
+        if (macro.FindAction(0, ActionType::PageJump) < 0)
+            macro.AddActionGeneric(0).SetAction_PageJump(button.GetButtonDeviceID(), kFirstLCDPage);
         return true;
     }
 };
@@ -75,7 +92,7 @@ bool ApplyInOrder(R2DKLFile& file, const MenuStyles& styles)
 std::optional<Bytes> Build(R2DKLFile& file, const MenuStyles& styles)
 {
     if (!CRCFontCreator::CreateDKLFonts(file) ||
-        !ApplyInOrder<DropUnusedPages, ApplySystemOff, CompileMetaActions, C18ApplyFunctionIcons,
+        !ApplyInOrder<DropUnusedPages, CompleteDeviceButtons, ApplySystemOff, CompileMetaActions, C18ApplyFunctionIcons,
                       C20BackgroundTemplete>(file, styles))
         return std::nullopt;
     file.OptimizeImages(true);

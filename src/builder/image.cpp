@@ -45,7 +45,9 @@ std::optional<Bytes> CImageEx::Save(PictureFormat format) const
 CRect CImageEx::GetRectLockAspectRadio(CSize target) const
 {
     CRect part = m_bitmap.Bounds();
-    const auto excessWidth = [&] { return std::int64_t{part.Width()} * target.cy - std::int64_t{part.Height()} * target.cx; };
+    const auto excessWidth = [&] {
+        return std::int64_t{part.Width()} * target.cy - std::int64_t{part.Height()} * target.cx;
+    };
     if (excessWidth() > 0) {
         while (excessWidth() > 0 && part.Width() > 2)
             part = part.Inflated(-1, 0);

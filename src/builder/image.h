@@ -7,7 +7,7 @@
 class CImageEx {
 public:
     CImageEx() = default;
-    explicit CImageEx(CSize size) : m_bitmap(size) {}
+    explicit CImageEx(CSize size) : m_bitmap(size, RGB(255, 255, 255)) {}
 
     CBitmap& Bitmap() { return m_bitmap; }
 

@@ -35,7 +35,9 @@ CString RemoteText(const CString& text)
     constexpr std::string_view kPlainLetters = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYPsaaaaaaaceeeeiiiidnooooo/ouuuuypy";
     CString plain;
     for (const unsigned char byte : text)
-        plain += byte < 0x80 ? static_cast<char>(byte) : byte < kFirstAccented ? '?' : kPlainLetters[byte - kFirstAccented];
+        plain += byte < 0x80             ? static_cast<char>(byte)
+                 : byte < kFirstAccented ? '?'
+                                         : kPlainLetters[byte - kFirstAccented];
     return plain;
 }
 

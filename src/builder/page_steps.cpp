@@ -2,6 +2,7 @@
 
 #include "builder/button_layout.h"
 #include "builder/label.h"
+#include "platform/files/file_system.h"
 
 using namespace R2Torv;
 
@@ -39,6 +40,16 @@ constexpr std::array kPageBarTexts{
     PageBarText{2571, 0x11, 88, text_anchor::kMiddle, false}, // the date, for which this screen has no room
 };
 
+// Logos go by their bare names, whichever folder they lie in.
+std::optional<CString> FindLogoFile(const CString& logo)
+{
+    const CString folder = CWFileBuilder::CTemplate::GetStationLogoFolder();
+    for (const char* group : {"National/", "Premium/", "Locals/"})
+        if (const auto file = IconFileIn(folder + group, logo); file && FileExists(*file))
+            return file;
+    return IconFileIn(folder, logo);
+}
+
 R2DKLButton AddPart(const R2DKLPage& page, int id, const CRect& rect)
 {
     const R2DKLButton button = page.AddButton(id);
@@ -69,7 +80,7 @@ bool C18ApplyFunctionIcons::OnFoundButton(const R2DKLButton& button, const R2DKL
 
     const bool isLogo = device.IsFavoriteDevice();
     const CString icon = GetButtonIcon(button);
-    const auto iconFile = IconFileIn(isLogo ? GetStationLogoFolder() : GetIconsFolder(style.theme), icon);
+    const auto iconFile = isLogo ? FindLogoFile(icon) : IconFileIn(GetIconsFolder(style.theme), icon);
     if (iconFile && !ShowPicture(button, *iconFile))
         ShowPicture(button, ElementFile(device, "MissingIcon"));
     else if (!graphic.IsHasImage())

@@ -49,7 +49,8 @@ bool CTemplate::ShowPicture(const R2DKLButton& button, const CString& path)
     graphic.DeleteImage();
     R2DKLImage& image = m_pictures[path];
     // An image goes with the last button that shows it, and a new one may then take its id.
-    if (image.GetPtrParentFile() == button.GetPtrParentFile() && image.GetFileName() == path.Mid(ProgramFolder().GetLength()))
+    if (image.GetPtrParentFile() == button.GetPtrParentFile() &&
+        image.GetFileName() == path.Mid(ProgramFolder().GetLength()))
         return graphic.SetImage(image);
     image = graphic.GetImage(true);
     image.SetFileName(path.Mid(ProgramFolder().GetLength()));

@@ -154,6 +154,12 @@ int ToInt(std::string_view text)
     return value;
 }
 
+double ToDouble(std::string_view text)
+{
+    const CLocaleScope locale;
+    return std::strtod(CString(text).c_str(), nullptr);
+}
+
 int CompareNoCase(std::string_view left, std::string_view right)
 {
     const auto order = std::lexicographical_compare_three_way(

@@ -69,6 +69,8 @@ using CStringArray = std::vector<CString>;
 
 // The decimal number that the text begins with, after any blanks: 0 when there is none, saturated when it is huge.
 int ToInt(std::string_view text);
+// The same for a number with a decimal point.
+double ToDouble(std::string_view text);
 
 // -1, 0 or 1, comparing as lower case.
 int CompareNoCase(std::string_view left, std::string_view right);

@@ -1,7 +1,6 @@
 #include "wizard/processor.h"
 
 #include "irdb/ids.h"
-#include "link/usb_functions.h"
 #include "platform/files/file_system.h"
 #include "platform/files/path.h"
 #include "toolkit/file_ex.h"
@@ -20,8 +19,8 @@ constexpr int kUsualInterstepDelay = 300;
 
 CWizardProcessor::CWizardProcessor(CWizardYKF34& owner, CWnd* mainWindow, MovieVariables& movie)
     : m_owner(owner), m_mainWindow(mainWindow), m_movie(movie), m_box(m_movie),
-      m_usb(std::make_unique<CUsbFunctions>()), m_slideHelp(std::make_unique<CDlgWizardHelp>()),
-      m_systemHelp(std::make_unique<CDlgWizardHelp>()), m_parser(std::make_unique<CWizardCommandParser>(owner))
+      m_slideHelp(std::make_unique<CDlgWizardHelp>()), m_systemHelp(std::make_unique<CDlgWizardHelp>()),
+      m_parser(std::make_unique<CWizardCommandParser>(owner))
 {
     m_file.SetEditorInfoPreset(R2Torv::ProductModel::Wizard);
     m_file.SetWizardClass(&m_config);
@@ -33,11 +32,6 @@ CWizardProcessor::~CWizardProcessor() = default;
 void CWizardProcessor::HideHelp()
 {
     m_slideHelp->Hide();
-}
-
-bool CWizardProcessor::IsConnected() const
-{
-    return m_usb->Link().IsConnected();
 }
 
 void CWizardProcessor::SetVariableModelText(const CString& name, const CString& text)

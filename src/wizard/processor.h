@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/connection.h"
 #include "wizard/config.h"
 #include "wizard/engine/message_box.h"
 #include "wizard/engine/step_plan.h"
@@ -10,7 +11,6 @@
 #include "wizard/wizard.h"
 
 class CDlgWizardHelp;
-class CUsbFunctions;
 class CWizardCommandParser;
 
 // Where the walk over the devices' power and inputs ends.
@@ -54,7 +54,7 @@ public:
     CDlgWizardHelp& SlideHelp() { return *m_slideHelp; }
     CDlgWizardHelp& SystemHelp() { return *m_systemHelp; }
     void HideHelp();
-    bool IsConnected() const;
+    CRCConnection& Connection() { return m_connection; }
     // "<MODEL>" in the text stands for the model's name.
     void SetVariableModelText(const CString& name, const CString& text);
 
@@ -104,7 +104,7 @@ private:
     CWMessageBox m_box;
     CWizardStep m_plan;
     CCustomSlides m_customSlides;
-    std::unique_ptr<CUsbFunctions> m_usb;
+    CRCConnection m_connection{m_box};
     std::unique_ptr<CDlgWizardHelp> m_slideHelp;
     std::unique_ptr<CDlgWizardHelp> m_systemHelp;
     std::unique_ptr<CWizardCommandParser> m_parser;

@@ -148,7 +148,7 @@ bool CWizardYKF34::SaveFile()
 
 bool CWizardYKF34::SaveTo(const CString& path)
 {
-    if (!File().SaveFile(path)) {
+    if (!File().SaveWithoutScratchPages(path)) {
         MessageBox("Failed to save file!");
         return false;
     }

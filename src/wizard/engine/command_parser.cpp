@@ -38,8 +38,11 @@ void CWizardCommandParser::OnTimer()
 {
     if (std::exchange(m_busy, true))
         return;
-    if (m_owner.Processor().Box().OnTimer())
+    CWizardProcessor& processor = m_owner.Processor();
+    if (processor.Box().OnTimer())
         ParseCommand("9050cb_psex", "");
+    for (const CString& report : processor.Connection().TakeReports())
+        processor.Box().ShowNotice(report);
     m_slides.OnTimer();
     m_busy = false;
     RunWaitingCommands();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "link/download_observer.h"
 #include "wizard/engine/slide_numbers.h"
 #include "wizard/model/movie.h"
 
 #include <atomic>
 #include <deque>
 #include <optional>
-#include <stop_token>
 
 // What a pressed button reports.
 namespace box_result {
@@ -37,7 +37,7 @@ struct BUTTON_ITEM {
 
 // The message box that the movie draws as a popup. Showing one returns at once; its answer comes back through the
 // command parser. A box that is shown while another is open waits for its turn.
-class CWMessageBox {
+class CWMessageBox : public DownloadObserver {
 public:
     static constexpr int kButtonCount = 3;
 
@@ -91,10 +91,10 @@ public:
     void ShowWaiting();
 
     // The download popup. These four are for the worker thread, and only leave word for OnTimer.
-    bool ShowDownloadInProgress(std::stop_token stop);
-    void SetProgress(int progress) { m_progress = progress; }
-    void RequestClose() { m_download = Download::Ending; }
-    void WaitForClose(std::stop_token stop);
+    bool ShowDownloadInProgress(std::stop_token stop) override;
+    void SetProgress(int progress) override { m_progress = progress; }
+    void RequestClose() override { m_download = Download::Ending; }
+    void WaitForClose(std::stop_token stop) override;
     // Answers whether the download popup is to be closed now.
     bool OnTimer();
 

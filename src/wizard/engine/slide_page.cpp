@@ -116,6 +116,7 @@ void CWizardSlidePage::HandleSend()
     if (!IsConnected())
         return Box().ShowNotice("<MODEL> is not connected!");
     Processor().UpdateActivitiesHardButton();
+    Connection().StartDownload(File(), Config().styles);
 }
 
 void CWizardSlidePage::HandleResize()
@@ -124,6 +125,14 @@ void CWizardSlidePage::HandleResize()
     if (CWnd* window = Processor().MainWindow())
         window->ShowWindow(fullScreen ? ShowCommand::Maximize : ShowCommand::Restore);
     Movie().SetFlag("flob.ls_fres", fullScreen);
+}
+
+bool CWizardSlidePage::CheckConnected(CWMessageBox::Type buttons) const
+{
+    const bool connected = IsConnected();
+    if (!connected)
+        Box().ShowNotConnected(buttons);
+    return connected;
 }
 
 bool CWizardSlidePage::JumpToSlide(int number, int statusWord) const

@@ -49,7 +49,10 @@ public:
     CWDevice Device() const { return CWDevice::Load(m_owner); }
     CWDeviceProgram Devices() const { return CWDeviceProgram(m_owner); }
     CWDeviceActivities Activities() const { return CWDeviceActivities(m_owner); }
-    bool IsConnected() const { return Processor().IsConnected(); }
+    CRCConnection& Connection() const { return Processor().Connection(); }
+    bool IsConnected() const { return Connection().IsUsbConnected(); }
+    // Tells the user when the remote is not connected.
+    bool CheckConnected(CWMessageBox::Type buttons = CWMessageBox::Type::Ok) const;
 
     // Navigation. Those with a result always answer true, so that a hook can end with them.
     void GoToSlide(int number) const { m_owner.GoToSlide(number); }

@@ -39,6 +39,25 @@ void CWMLFile::CompletePages()
         EnsurePages(device, device.IsDeviceMain() ? kMainLcdPageCount : kLcdPageCount);
 }
 
+void CWMLFile::DeleteScratchPages()
+{
+    for (const int group : {R2Torv::kGroupDevices, R2Torv::kGroupActivities})
+        for (const R2DKLDevice& device : GetDevices(group))
+            device.DeletePage(kScratchPage);
+}
+
+bool CWMLFile::SaveWithoutScratchPages(const CString& path)
+{
+    if (std::ranges::none_of(GetDevices(), [](const auto& device) { return device.IsExistingPage(kScratchPage); }))
+        return SaveFile(path);
+    CWMLFile copy;
+    if (!CopyTo(copy))
+        return false;
+    copy.SetWizardClass(GetWizardClassPtr());
+    copy.DeleteScratchPages();
+    return copy.SaveFile(path);
+}
+
 R2DKLDeviceEx FindSlideshowDevice(R2DKLFile& file)
 {
     for (const R2DKLDeviceEx device : file.GetDevices())

@@ -13,6 +13,9 @@ public:
     R2DKLDevice GetMainDevice(ListKind kind);
     // Gives every device the pages that the movie shows.
     void CompletePages();
+    // The button editor parks buttons on these; they are no part of a setup.
+    void DeleteScratchPages();
+    bool SaveWithoutScratchPages(const CString& path);
 };
 
 R2DKLDeviceEx FindSlideshowDevice(R2DKLFile& file);

@@ -1,5 +1,7 @@
 #include "wizard/slides/methods.h"
 
+#include "builder/action_list.h"
+
 #include <algorithm>
 
 namespace {
@@ -42,6 +44,51 @@ void ShowTuneUpNote(const CWizardSlidePage& page, int boxId)
     page.ShowMessageBox(
         "After you've finished replacing all your other remotes, click on Tune Up to set up this device.",
         CWMessageBox::Type::Ok, boxId);
+}
+
+CWActionMetadata::Player LivePlayer(const CWizardSlidePage& page)
+{
+    return [&page](const R2DKLActionList& actions) { return page.Connection().Play(actions); };
+}
+
+void DownloadTest(const CWizardSlidePage& page, R2DKLFile& test, bool built)
+{
+    if (built)
+        page.Connection().StartTestDownload(test, page.Config().styles);
+    else
+        page.Box().ShowNotice("The test has more steps than the remote can hold.");
+}
+
+void ShowSelectButtonNote(const CWizardSlidePage& page)
+{
+    page.ShowMessageBox("\n\n   Please select a correct button", CWMessageBox::Type::Ok, box_id::kNone);
+}
+
+CString ButtonChoiceSlide::ShownButtonOf(const R2DKLMetadata& record) const
+{
+    const R2DKLAction first = record.GetActionList().GetActionAt(0);
+    const bool isAlias = first.GetType() == R2Torv::ActionType::Alias;
+    return isAlias ? m_names.GetShownName(first.GetGeneric().GetAliasButton()) : GetActionCaption(first);
+}
+
+R2DKLButton ButtonChoiceSlide::ButtonNamedIn(const CString& variable) const
+{
+    return m_names.GetButtonByName(GetVariable(variable), Device());
+}
+
+R2DKLButton ButtonChoiceSlide::RequireButtonNamedIn(const CString& variable) const
+{
+    const R2DKLButton button = ButtonNamedIn(variable);
+    if (!button)
+        ShowSelectButtonNote(*this);
+    return button;
+}
+
+void ButtonChoiceSlide::Bind(const R2DKLMetadata& record, const R2DKLButton& button)
+{
+    record.DeleteAllActions();
+    if (button)
+        record.GetActionList().AddActionGeneric().SetAction_Alias(button);
 }
 
 int ClampDelay(double milliseconds)

@@ -1,11 +1,9 @@
 #include "wizard/slides/overrides.h"
 
+#include "builder/meta_compiler.h"
 #include "wizard/slides/methods.h"
 
 namespace {
-
-// The way of pressing the power key that calls for a longer wait.
-constexpr int kPushTypeWithDelay = 3;
 
 constexpr int kNotConnectedBox = 0;
 constexpr int kTuneUpNoteBox = 1;
@@ -55,7 +53,7 @@ bool CCustomSlides::CCustom_FC005B_0420::OnCommand(CWizardSlidePage& page)
 
 bool CCustomSlides::CCustom_FC005B_0420::OnNext(CWizardSlidePage& page)
 {
-    if (page.Device().GetPowerMetadata().GetPowerOnMetadata(true).GetPowerPushType() == kPushTypeWithDelay)
+    if (page.Device().GetPowerMetadata().GetPowerOnMetadata(true).GetPowerPushType() == push_type::kOnceThenWait)
         return page.JumpToSlide(slide::kPowerDelay);
     return page.GoNextBySameRoom();
 }

@@ -5,7 +5,10 @@
 namespace {
 
 constexpr std::array kTopics{
-    StartSlides, MainMenuSlides, DeviceListSlides, AppearanceSlides, BrandAndModelSlides,
+    StartSlides,          MainMenuSlides,      DeviceListSlides,   AppearanceSlides,   BrandAndModelSlides,
+    ActivityListSlides,   ActivityMacroSlides, FavoritesSlides,    PowerSlides,        InputSlides,
+    InputTestSlides,      TuneUpMenuSlides,    ButtonEditorSlides, ActivityStepSlides, ReportSlides,
+    RemoteSettingsSlides, SlideshowSlides,
 };
 
 const std::map<int, SlideEntry>& SlideTable()

@@ -36,6 +36,12 @@ CBitmap CBitmap::Decode(ByteView file)
     return BitmapFromQt(reader.read());
 }
 
+CBitmap CBitmap::Stretched(const CRect& part, CSize size) const
+{
+    return BitmapFromQt(
+        QtViewOf(*this).copy(ToQt(part)).scaled(ToQt(size), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
 COLORREF CBitmap::GetPixel(CPoint at) const
 {
     if (!Bounds().PtInRect(at))

@@ -21,6 +21,8 @@ public:
     // Outside the picture a pixel reads as black and cannot be set.
     COLORREF GetPixel(CPoint at) const;
     void SetPixel(CPoint at, COLORREF color);
+    // A part of the picture at another size, smoothed.
+    CBitmap Stretched(const CRect& part, CSize size) const;
     // Makes every pixel of that colour transparent.
     void MaskColor(COLORREF color);
 

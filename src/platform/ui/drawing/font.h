@@ -10,3 +10,6 @@ struct CFont {
     bool italic = false;
     bool smooth = true; // false draws every pixel in the text colour or not at all
 };
+
+// Other threads may draw text once the main thread has called this.
+void PrepareFontsForThreads();

@@ -223,10 +223,8 @@ private:
 
     void StartDeviceTest()
     {
-        if (IsConnected())
+        if (CheckConnected(CWMessageBox::Type::RetryTestLater))
             JumpBySameRoom(slide::kTestButtonsLive, slide::kTestButtonsByDownload);
-        else
-            Box().ShowNotConnected(CWMessageBox::Type::RetryTestLater);
     }
 };
 

@@ -13,7 +13,7 @@ struct MenuEntry {
 constexpr std::array kMenu{
     MenuEntry{"cb_devi", slide::kDeviceNames},    MenuEntry{"cb_acti", slide::kActivityList},
     MenuEntry{"cb_cust", slide::kCustomise},      MenuEntry{"cb_tune", slide::kTuneUp},
-    MenuEntry{"cb_pref", slide::kRemoteSettings},
+    MenuEntry{"cb_sett", slide::kRemoteSettings},
 };
 
 } // namespace
