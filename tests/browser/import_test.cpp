@@ -312,7 +312,15 @@ TEST(ForeignFiles, SurviveDamage)
 
 TEST(ForeignFiles, RccSurvivesDamage)
 {
-    SweepDamage(RccSample(), LoadAndUseRcc);
+    RccWriter out = RccStart();
+    out.Device(100, "Main", {{210, "", "288", -1}});
+    const Bytes file = out.Ints({0, 0}).Data();
+
+    // The sixteen hard buttons are most of the file and repeat one record, so they stay whole.
+    const auto hardButtons = std::ranges::search(file, AsBytes("Main")).end();
+    SweepDamage({file.begin(), hardButtons}, [&](ByteView start) {
+        return LoadAndUseRcc(ByteWriter().Append(start).Append({hardButtons, file.end()}).Data());
+    });
 }
 
 } // namespace

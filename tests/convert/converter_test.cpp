@@ -175,9 +175,9 @@ TEST_F(Converter, ReadsRccFiles)
     EXPECT_EQ(std::get<const RCCPageObject*>(rcc.FindObject(201))->name, "Screen");
     EXPECT_EQ(std::get<const RCCButtonObject*>(rcc.FindObject(212))->index, 2);
 
-    EXPECT_FALSE(rcc.Read(RccSample("1.06")));
+    EXPECT_FALSE(rcc.Read(RccStart("1.06").Data()));
     ExpectOneMessage("Sorry, not able to open older version of rcc file.");
-    EXPECT_THAT([&] { rcc.Read(RccSample("2", "junk")); },
+    EXPECT_THAT([&] { rcc.Read(RccStart("2", "junk").Data()); },
                 testing::ThrowsMessage<CArchiveException>(testing::StrEq("Not data")));
 }
 

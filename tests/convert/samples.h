@@ -117,7 +117,8 @@ struct RccWriter : ByteWriter {
     }
 };
 
-inline Bytes RccSample(const CString& version = "1.07", const CString& soundMark = "data")
+// All that comes before the devices.
+inline RccWriter RccStart(const CString& version = "1.07", const CString& soundMark = "data")
 {
     RccWriter out;
     out.Str("QZ-6000").Str(version).Zeros(2);
@@ -127,6 +128,12 @@ inline Bytes RccSample(const CString& version = "1.07", const CString& soundMark
     out.Ints({2, 5}).Str("plain").Ints({0, 0, 4, 0, 6}).Str("valued").Ints({0, 1, 0, 42});
     out.Ints({1, 1}).Str("beep").Text("RIFF", 8).Text("WAVEfmt ", 28).Text(soundMark, 4).U32(2).U16(0);
     out.Ints({1}).Str("text");
+    return out;
+}
+
+inline Bytes RccSample()
+{
+    RccWriter out = RccStart();
     out.Device(100, "Main", {});
     out.Ints({0, 1}).Str();
     out.Device(200, "VCR",

@@ -1,5 +1,6 @@
 #include "browser/import/ccf_file.h"
 
+#include "browser/model/name_resolver.h"
 #include "platform/files/file_system.h"
 #include "toolkit/file_ex.h"
 
@@ -89,6 +90,7 @@ public:
             FollowChain(header.U32(kFirstDeviceFields + 4 * group),
                         [&](std::uint32_t offset) { ReadDevice(offset, model.AddDevice(group, {})); });
         }
+        m_names.Resolve();
     }
 
 private:
@@ -149,6 +151,7 @@ private:
         for (std::size_t i = 0; i < layout.moreTexts; ++i)
             device.texts[1 + i] = TextAt(record.U32(layout.moreTextsField + 4 * i));
         device.AddPanel("Properties").added = true;
+        m_names.Add(device);
     }
 
     // The next panel, the name, the number of items and a spare byte.
@@ -248,6 +251,7 @@ private:
     void ReadActions(std::size_t offset, UBActionList& actions)
     {
         const std::size_t count = offset != 0 ? At(offset, 2).bytes[0] : 0;
+        actions.Reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             const Record record = At(offset + 2 + i * kActionBytes, kActionBytes);
             const UBAction::Type type{record.bytes[0]};
@@ -276,12 +280,14 @@ private:
             return;
         Charge(length);
         const Record body = At(offset + headBytes, (length - headBytes + kPairBytes - 1) / kPairBytes * kPairBytes);
+        code.pulses.pairs.reserve(body.bytes.size() / kPairBytes);
         for (std::size_t at = 0; at < body.bytes.size(); at += kPairBytes)
             code.pulses.pairs.push_back({body.U16(at), body.U16(at + 2)});
     }
 
     ByteView m_file;
     CFVersion m_version;
+    UBNameResolver m_names;
     std::set<std::uint32_t> m_ancestors;
     std::map<std::uint32_t, UBItemBitmap> m_bitmaps;
     std::size_t m_modelBytes = 0;
@@ -310,7 +316,6 @@ bool CFObjFile::Read(ByteView content, const CString& path)
     Reader reader(content);
     try {
         reader.ReadFile(m_model);
-        m_model.ResolveNames();
         m_version = reader.Version();
         m_info.SetFilePathName(path);
         m_info.SetOpened(true);

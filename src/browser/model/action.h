@@ -54,7 +54,7 @@ public:
     std::uint32_t deviceId;
     // By type: the id of a button or a panel, milliseconds, or the beep.
     std::uint32_t value;
-    // Filled by UBObjFile::ResolveNames; empty for a target that is missing.
+    // Filled by UBNameResolver; empty for a target that is missing.
     CString deviceName;
     CString panelName;
     CString buttonCaption;
@@ -100,6 +100,7 @@ public:
         return static_cast<Action&>(*m_items.emplace_back(std::make_unique<Action>(std::move(action))));
     }
 
+    void Reserve(std::size_t count) { m_items.reserve(count); }
     const std::vector<std::unique_ptr<UBAction>>& Items() const { return m_items; }
     const UBActionIRCode* FirstIRCode() const;
     // The last jump or device alias.

@@ -2,69 +2,12 @@
 
 #include "remotefile/record_search.h"
 
-#include <unordered_map>
-
 namespace {
 
 template <typename Owned>
 Owned* Pointee(const std::unique_ptr<Owned>* slot)
 {
     return slot ? slot->get() : nullptr;
-}
-
-// Everything that an action can name, by id, so that resolving a whole file takes no searching. Of several with one
-// id, the first counts.
-class NameIndex {
-public:
-    void Add(const UBObjDevice& device)
-    {
-        const auto [entry, isNew] = m_devices.try_emplace(device.id, Targets{&device});
-        if (!isNew)
-            return;
-        Targets& targets = entry->second;
-        for (const auto& panel : device.panels) {
-            targets.panels.emplace(panel->id, panel.get());
-            panel->items.ForEach([&](UBItem& item) {
-                if (item.AsButton())
-                    targets.buttons.emplace(item.id, &item);
-            });
-        }
-    }
-
-    void Resolve(UBActionGeneral& action) const
-    {
-        const auto found = m_devices.find(action.deviceId);
-        if (found == m_devices.end())
-            return;
-        const auto& [device, panels, buttons] = found->second;
-        action.deviceName = device->Name();
-        if (action.type == UBAction::Type::Link && buttons.contains(action.value)) {
-            action.panelName = buttons.at(action.value)->panel.name;
-            action.buttonCaption = buttons.at(action.value)->caption;
-        } else if (action.NamesPanel() && panels.contains(action.value)) {
-            action.panelName = panels.at(action.value)->name;
-        }
-    }
-
-private:
-    struct Targets {
-        const UBObjDevice* device;
-        std::unordered_map<std::uint32_t, const UBObjPanel*> panels;
-        std::unordered_map<std::uint32_t, const UBItem*> buttons;
-    };
-
-    std::unordered_map<std::uint32_t, Targets> m_devices;
-};
-
-void ResolveItem(UBItem& item, const NameIndex& index)
-{
-    const UBItemButton* button = item.AsButton();
-    if (!button)
-        return;
-    for (const auto& action : button->actions.Items()) {
-        if (action->type == UBAction::Type::Link || action->type == UBAction::Type::Jump)
-            index.Resolve(static_cast<UBActionGeneral&>(*action));
-    }
 }
 
 } // namespace
@@ -141,21 +84,6 @@ UBObjDevice* UBObjFile::FindDevice(std::uint32_t id) const
             return found->get();
     }
     return nullptr;
-}
-
-void UBObjFile::ResolveNames()
-{
-    NameIndex index;
-    for (const UBObjDeviceList& group : m_groups) {
-        for (const auto& device : group.devices)
-            index.Add(*device);
-    }
-    for (const UBObjDeviceList& group : m_groups) {
-        for (const auto& device : group.devices) {
-            for (const auto& panel : device->panels)
-                panel->items.ForEach([&](UBItem& item) { ResolveItem(item, index); });
-        }
-    }
 }
 
 UBObjPanel* UBManagerNav::FindPanel(int groupId, int deviceIndex, int panelIndex) const

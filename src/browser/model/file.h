@@ -65,8 +65,6 @@ public:
     void SetGroupNames(const std::array<CString, kGroups>& names);
     UBObjDevice& AddDevice(int groupIndex, const CString& name);
     UBObjDevice* FindDevice(std::uint32_t id) const;
-    // Gives the buttons' links and jumps the names of their targets.
-    void ResolveNames();
 
     // Otherwise the tree shows the panels of the first group's one device directly.
     bool listsFirstGroupByDevice = false;

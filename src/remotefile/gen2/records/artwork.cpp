@@ -80,8 +80,8 @@ void R2VZObjImageList::Read(R2VZObjArchive& in)
     // To a graphic, id 0 means "no image".
     std::erase_if(items, [](const R2VZObjImage& image) { return image.id == 0; });
     std::ranges::sort(items, {}, &R2VZObjImage::id);
-    const auto repeated = std::ranges::unique(items, {}, &R2VZObjImage::id);
-    items.erase(repeated.begin(), repeated.end());
+    const auto sameId = [](const R2VZObjImage& a, const R2VZObjImage& b) { return a.id == b.id; };
+    items.erase(std::unique(items.begin(), items.end(), sameId), items.end());
 }
 
 void R2VZObjImageList::Write(R2VZObjArchive& out)
