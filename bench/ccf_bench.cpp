@@ -9,19 +9,20 @@ namespace {
 constexpr int kPanels = 3;
 constexpr int kButtons = 16;
 
-// Every button sends a code and links to a button of the device written before.
+// Every button has a picture, sends a code and links to a button of the device written before.
 Bytes CcfFile(int devices)
 {
     browser_samples::CcfWriter out(6, 2);
-    const std::uint32_t picture = out.Bitmap({30, 20}, 0x0200, Bytes(600));
     std::uint32_t device = 0;
     std::uint32_t linked = 0;
     for (int number = 0; number < devices; ++number) {
         std::uint32_t panel = 0;
         std::vector<browser_samples::CcfWriter::Reference> buttons(kButtons);
         for (int page = 0; page < kPanels; ++page) {
-            for (auto& button : buttons)
+            for (auto& button : buttons) {
+                const std::uint32_t picture = out.Bitmap({48, 32}, 0x0200, Bytes(48 * 32));
                 button = out.Button("Key", out.Actions({{1, 0, out.Code()}, {2, device, linked}}), picture);
+            }
             panel = out.Panel("Page", buttons, panel);
         }
         device = out.Device(Format("Device %d", number), panel, device);
