@@ -2,6 +2,7 @@
 
 #include "browser/model/code_conversion.h"
 #include "browser/payload/drag_item.h"
+#include "toolkit/ui/list_ctrl_ex.h"
 
 #include <algorithm>
 
@@ -79,4 +80,11 @@ const UBActionGeneral* UBActionList::LastJump() const
         return action->type == UBAction::Type::Jump || action->type == UBAction::Type::DeviceAlias;
     });
     return found != m_items.rend() ? dynamic_cast<const UBActionGeneral*>(found->get()) : nullptr;
+}
+
+void UBActionList::FillListControl(TLListCtrlEx& list) const
+{
+    list.ResetContent();
+    for (int position = 0; const auto& action : m_items)
+        list.AddStringEx(action->Describe(), position++);
 }

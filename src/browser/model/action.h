@@ -7,6 +7,7 @@
 #include <memory>
 
 class CUBDragItemAction;
+class TLListCtrlEx;
 class UBActionGeneral;
 class UBActionIRCode;
 class UBItemButton;
@@ -107,13 +108,7 @@ public:
     const UBActionGeneral* LastJump() const;
 
     // One row for each action, with its position as the row's data.
-    template <typename ListControl>
-    void FillListControl(ListControl& list) const
-    {
-        list.DeleteAllItems();
-        for (int position = 0; const auto& action : m_items)
-            list.AddStringEx(action->Describe(), position++);
-    }
+    void FillListControl(TLListCtrlEx& list) const;
 
 private:
     const UBItemButton* m_owner;
