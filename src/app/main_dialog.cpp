@@ -59,7 +59,8 @@ void CYKF34Dlg::OnFSCommand(const CString& command, const CString& arguments)
         BeginCaptionDrag();
         return;
     }
-    m_wizard.OnFlashCommand(command, arguments);
+    if (!m_wizard.OnFlashCommand(command, arguments))
+        m_screens.Route(command, arguments);
 }
 
 void CYKF34Dlg::DoDataExchange()
@@ -72,8 +73,10 @@ void CYKF34Dlg::OnInitDialog()
     m_windowState = "0";
     SetIcon(ProgramIcon());
     PlaceWindow();
-    m_wizard.Initialize(this, m_movie, m_commandLine);
-    SetWindowText(m_wizard.GetCaption());
+    const bool isDemonstration = std::ranges::find(m_commandLine, "_DEMO_") != m_commandLine.end();
+    if (!isDemonstration)
+        m_wizard.Initialize(this, m_movie, m_commandLine);
+    SetWindowText(m_wizard.GetCaption() + (isDemonstration ? " (demonstration: nothing is saved)" : ""));
 
     const CString movie = JoinPath(m_wizard.GetMovieFolder(), "main.swf");
     if (!m_movie.LoadMovie(movie)) {
@@ -83,6 +86,7 @@ void CYKF34Dlg::OnInitDialog()
         return;
     }
     m_movie.SetVariable("flob.ls_simu", IsRemoteSimulated() ? "1" : "0");
+    m_movie.SetVariable("flob.ls_demo", isDemonstration ? "1" : "0");
     m_movie.SetVariable("flob.ls_next", "0020");
     m_movie.Play();
     m_movie.SetFocus();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/modules.h"
 #include "platform/movie/movie_control.h"
 #include "platform/ui/dialog.h"
 #include "wizard/wizard.h"
@@ -11,19 +12,21 @@ public:
 };
 
 // The program's window. The movie fills it, and its commands, the keys and the timer go to the wizard.
+// With the switch "_DEMO_" the wizard is not started, and the demonstration screens get the commands.
 // DoModal answers IDOK after an ordinary run, and IDCANCEL when there was no movie to show.
-class CYKF34Dlg : public CDialog {
+class CYKF34Dlg : public CDialog, public ScreenHost {
 public:
     explicit CYKF34Dlg(CStringArray commandLine);
 
-    CShockwaveflash1& Movie() { return m_movie; }
+    CShockwaveflash1& Movie() override { return m_movie; }
     CWizardYKF34& Wizard() { return m_wizard; }
-    // "1" while a fallback screen has the window maximised, else "0".
-    const CString& GetWindowState() const { return m_windowState; }
-    void SetWindowState(const CString& state) { m_windowState = state; }
+    const CString& GetWindowState() const override { return m_windowState; }
+    void SetWindowState(const CString& state) override { m_windowState = state; }
 
-    void MaximizeWindow();
-    void RestoreWindow();
+    void MinimizeWindow() override { ShowWindow(ShowCommand::Minimize); }
+    void MaximizeWindow() override;
+    void RestoreWindow() override;
+    void PostClose() override { PostMessage(WM_CLOSE); }
     void OnFSCommand(const CString& command, const CString& arguments);
 
 protected:
@@ -48,4 +51,5 @@ private:
     CShockwaveflash1 m_movie;
     CWizardYKF34 m_wizard;
     CString m_windowState;
+    ScreenModules m_screens{*this};
 };
