@@ -10,13 +10,13 @@ constexpr int kPowerOffRecord = 1;
 
 bool CompileRecord(const R2DKLMetadataMgrComm& manager, int index, const R2DKLActionList& target)
 {
-    const R2DKLDeviceEx device = manager.GetParentDevice();
     target.DeleteAll();
     MetaCompiler compiler(target);
+    // Whoever tries a power key again, because the device did not react, must not find it silent.
     if (manager.IsPowerMetadata())
-        compiler.Power(device.GetPowerMetadata(), index == kPowerOnRecord);
+        compiler.PowerKey(manager.GetMetadataEx(index, false));
     else
-        compiler.Input(device.GetInputsMetadata(), index);
+        compiler.Input(R2DKLDeviceEx(manager.GetParentDevice()).GetInputsMetadata(), index);
     return compiler.Succeeded();
 }
 
@@ -38,6 +38,12 @@ R2DKLActionList AddTestButton(const R2DKLDevice& device, int number, const CStri
 }
 
 } // namespace
+
+void CWActionMetadata::RestartTest(const R2DKLMetadataInputs& inputs)
+{
+    if (inputs)
+        inputs.GetPtrParentFile()->GetVariables().SetCurrentValue(MetaCompiler::StateVariable(inputs), 0);
+}
 
 bool CWActionMetadata::TestMetadata(const R2DKLMetadataMgrComm& manager, int index, const Player& play)
 {

@@ -10,6 +10,8 @@ public:
     // Plays a compiled list on the remote.
     using Player = std::function<bool(const R2DKLActionList&)>;
 
+    // The next live test takes the device to be on its first input.
+    static void RestartTest(const R2DKLMetadataInputs& inputs);
     // False for an index without a record.
     static bool TestMetadata(const R2DKLMetadataMgrComm& manager, int index, const Player& play);
     static bool TestPowerMetadata(const R2DKLMetadataPower& power, bool on, const Player& play);

@@ -12,12 +12,12 @@ namespace {
 constexpr int kDeepestAlias = 4;
 constexpr int kPauseBetweenPowerPresses = 500;
 
-CString StateVariable(const R2DKLMetadataMgrComm& manager)
+} // namespace
+
+CString MetaCompiler::StateVariable(const R2DKLMetadataMgrComm& manager)
 {
     return Format(manager.IsPowerMetadata() ? "Power%d" : "Input%d", manager.GetParentDevice().DeviceID());
 }
-
-} // namespace
 
 void MetaCompiler::Codes(const R2DKLActionList& into, const R2DKLActionList& from, int depth)
 {
@@ -67,18 +67,21 @@ void MetaCompiler::SwitchTo(const CString& variable, int stateCount, int wanted,
     }
 }
 
+void MetaCompiler::PowerKey(const R2DKLMetadata& key)
+{
+    Presses(m_target, key, key.GetPowerPushType() == push_type::kTwice ? 2 : 1, kPauseBetweenPowerPresses);
+}
+
 void MetaCompiler::Power(const R2DKLMetadataPower& power, bool on)
 {
     const R2DKLMetadata key = on ? power.GetPowerOnMetadata(false) : power.GetPowerOffMetadata(false);
-    if (key.GetCount() <= 0)
-        return;
-    const auto press = [&](const R2DKLActionList& into, int) {
-        Presses(into, key, key.GetPowerPushType() == push_type::kTwice ? 2 : 1, kPauseBetweenPowerPresses);
-    };
-    if (power.IsToggle())
-        SwitchTo(StateVariable(power), 2, on ? 1 : 0, press);
-    else
-        press(m_target, 0);
+    if (!power.IsToggle() || key.GetCount() <= 0)
+        return PowerKey(key);
+    SwitchTo(StateVariable(power), 2, on ? 1 : 0, [&](const R2DKLActionList& into, int) {
+        MetaCompiler branch(into);
+        branch.PowerKey(key);
+        Check(branch.Succeeded());
+    });
 }
 
 void MetaCompiler::Input(const R2DKLMetadataInputs& inputs, int index)

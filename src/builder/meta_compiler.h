@@ -21,6 +21,11 @@ class MetaCompiler {
 public:
     explicit MetaCompiler(R2DKLActionList target) : m_target(std::move(target)) {}
 
+    // The variable that tracks the state: 0 for off, or the position of the input.
+    static CString StateVariable(const R2DKLMetadataMgrComm& manager);
+
+    // Presses the key whatever state the device is thought to be in.
+    void PowerKey(const R2DKLMetadata& key);
     void Power(const R2DKLMetadataPower& power, bool on);
     void Input(const R2DKLMetadataInputs& inputs, int index);
     // Copies a macro, with its meta actions compiled. Devices that are switched on together warm up together.

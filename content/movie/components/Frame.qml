@@ -93,7 +93,21 @@ FocusScope {
                 primary: true
                 verb: "cb_next"
                 argument: frame.screen?.answer ?? ""
-                enabled: Movie.flag("ls_fnex")
+                visible: exits.count === 0
+                enabled: visible && Movie.flag("ls_fnex")
+            }
+            Repeater {
+                id: exits
+                model: frame.screen?.exits ?? []
+
+                PushButton {
+                    required property int index
+                    required property var modelData
+
+                    text: modelData.text
+                    verb: modelData.verb
+                    primary: index === 0
+                }
             }
             PushButton { id: back; text: "Back"; verb: "cb_prev"; enabled: Movie.flag("ls_fpre") }
             Item { Layout.fillWidth: true }

@@ -5,6 +5,7 @@ RemoteKeys {
     id: preview
 
     property bool activities
+    property alias lcd: lcd
     property alias theme: lcd.theme
     property alias largeText: lcd.largeText
 

@@ -9,6 +9,8 @@ FocusScope {
     property string instruction
     // Goes with "cb_next".
     property string answer: Movie.get("ls_rbtn")
+    // Buttons that stand in the place of Next, the usual one first: [{ text, verb }].
+    property var exits: []
     // Whether the controls take all the height, as a list does. Otherwise they gather at the top.
     property bool tall
     default property alias content: column.data

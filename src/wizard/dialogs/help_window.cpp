@@ -14,8 +14,8 @@ constexpr CRect kSystemMovieRect{0, 0, 693, 607};
 
 CString HelpFileName(int slide)
 {
-    // Both forms of the main menu share one page.
-    const int page = slide == 125 ? 120 : slide;
+    // Both forms of the main menu share one page, as do those of an activity's power.
+    const int page = slide == 125 ? 120 : slide == 4416 ? 320 : slide;
     return Format(page % 10 == 0 ? "SL%03d.swf" : "SL%03dB.swf", page / 10);
 }
 

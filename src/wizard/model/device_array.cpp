@@ -118,6 +118,8 @@ void CDeviceArray::CreateActivity(int sourceId, const CString& name) const
         activity.SetDeviceIconFileName(kFavoritesIcon, true);
     } else if (KindOfId(sourceId) == ListKind::Devices) {
         AddCategoryActivity(CWDevice(m_wizard, sourceId), activity);
+        // It waits for its turn, which comes in the order of the list.
+        activity.SetProgrammedStatus(programming_status::kUnprogrammed);
     }
 }
 

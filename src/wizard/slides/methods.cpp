@@ -64,8 +64,20 @@ void ShowSelectButtonNote(const CWizardSlidePage& page)
     page.ShowMessageBox("\n\n   Please select a correct button", CWMessageBox::Type::Ok, box_id::kNone);
 }
 
-CString ButtonChoiceSlide::ShownButtonOf(const R2DKLMetadata& record) const
+CString ButtonChoiceSlide::ButtonCalled(const CString& name) const
 {
+    const CWDevice device = Device();
+    for (int index = 0; index < kButtonIndexCount && !name.IsEmpty(); ++index)
+        if (const R2DKLButton button = device.GetButtonByWizardButtonIndex(index, false);
+            EqualsNoCase(button.ButtonName().Replaced(" ", ""), name.Replaced(" ", "")))
+            return m_names.GetShownName(button);
+    return {};
+}
+
+CString ButtonChoiceSlide::ShownButtonOf(const R2DKLMetadata& record, const CString& likelyName) const
+{
+    if (record.GetCount() <= 0)
+        return ButtonCalled(likelyName);
     const R2DKLAction first = record.GetActionList().GetActionAt(0);
     const bool isAlias = first.GetType() == R2Torv::ActionType::Alias;
     return isAlias ? m_names.GetShownName(first.GetGeneric().GetAliasButton()) : GetActionCaption(first);

@@ -29,8 +29,10 @@ public:
 
 protected:
     void ShowButtons() { SetVariableRemotePicture(Device(), m_names); }
-    // How the movie names the button that the record presses.
-    CString ShownButtonOf(const R2DKLMetadata& record) const;
+    // How the movie names the button that the record presses; without one, the button that has the likely name.
+    CString ShownButtonOf(const R2DKLMetadata& record, const CString& likelyName = {}) const;
+    // The same for a button with that name, whatever its case and blanks. Empty when there is none.
+    CString ButtonCalled(const CString& name) const;
     R2DKLButton ButtonNamedIn(const CString& variable) const;
     // The same, telling the user when there is no such button.
     R2DKLButton RequireButtonNamedIn(const CString& variable) const;

@@ -38,8 +38,10 @@ public:
     {
         ShowButtons();
         Device().SetVariableMetaInputs();
-        Movie().SetRows("flob.ls_in", kInputRowCount,
-                        [&](int row) { return ShownButtonOf(Inputs().GetInputsMetadataAt(row)); });
+        Movie().SetRows("flob.ls_in", kInputRowCount, [&](int row) {
+            const R2DKLMetadata input = Inputs().GetInputsMetadataAt(row);
+            return ShownButtonOf(input, input.GetName());
+        });
         Present();
     }
 
@@ -65,7 +67,7 @@ public:
     void OnShow() override
     {
         ShowButtons();
-        SetVariable("flob.ls_bunm", ShownButtonOf(Record()));
+        SetVariable("flob.ls_bunm", ShownButtonOf(Record(), LikelyName()));
         Present();
     }
 
@@ -80,6 +82,7 @@ public:
 
 protected:
     virtual R2DKLMetadata Record() const { return Inputs().GetCommonMetadata(); }
+    virtual CString LikelyName() const { return "Input"; }
     virtual bool MoveOn() const = 0;
 };
 
@@ -200,6 +203,7 @@ public:
 
     void OnShow() override
     {
+        Device().SetVariableCurrentDeviceName();
         Device().SetVariableMetaInputs();
         Present();
     }
@@ -268,8 +272,9 @@ public:
         ShowButtons();
         SetVariableRadioButton(Inputs().IsOnScreenUpDownSticks() ? kStopsAtEnds : kGoesRound);
         SetVariableArray("flob.ls_li", kInputRowCount, {"UP", "DOWN"});
-        SetVariableArray("flob.ls_in", kInputRowCount,
-                         {ShownButtonOf(Inputs().GetUpButton()), ShownButtonOf(Inputs().GetDownButton())});
+        SetVariableArray(
+            "flob.ls_in", kInputRowCount,
+            {ShownButtonOf(Inputs().GetUpButton(), "UP"), ShownButtonOf(Inputs().GetDownButton(), "DOWN")});
         Present();
     }
 
@@ -291,6 +296,7 @@ public:
     using SingleButtonSlide::SingleButtonSlide;
 
     R2DKLMetadata Record() const override { return Inputs().GetExitButtonMetadata(); }
+    CString LikelyName() const override { return "SEL"; }
     bool MoveOn() const override { return JumpToTest(); }
 };
 

@@ -37,6 +37,8 @@ public:
     void OnShow() override
     {
         Inputs().SetKnownInputMethod(false);
+        CWActionMetadata::RestartTest(Inputs());
+        Device().SetVariableCurrentDeviceName();
         Device().SetVariableMetaInputs();
         SetVariable("flob.ls_btxt", "Ready");
         SetVariableInt("flob.ls_dely", Inputs().GetInterstepDelay());
@@ -95,6 +97,7 @@ public:
     void OnShow() override
     {
         Inputs().SetKnownInputMethod(false);
+        Device().SetVariableCurrentDeviceName();
         Present(true, true);
     }
 
@@ -110,6 +113,13 @@ public:
 class Slide_0550 : public CWizardSlidePage {
 public:
     using CWizardSlidePage::CWizardSlidePage;
+
+    void OnShow() override
+    {
+        Device().SetVariableCurrentDeviceName();
+        SetVariableRadioButton(kTryAgain);
+        Present();
+    }
 
     bool OnNext() override
     {

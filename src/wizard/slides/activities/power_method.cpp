@@ -26,6 +26,12 @@ class PowerTestSlide : public CWizardSlidePage {
 public:
     using CWizardSlidePage::CWizardSlidePage;
 
+    void OnShow() override
+    {
+        Device().SetVariableCurrentDeviceName();
+        Present();
+    }
+
     void OnCommand() override
     {
         if (Control() == "cb_pass") {
@@ -71,8 +77,8 @@ public:
     void OnShow() override
     {
         ShowButtons();
-        Power().GetPowerOnMetadata(true);
-        SetVariable("flob.ls_bunm", "TEST");
+        const CString present = ShownButtonOf(Power().GetPowerOnMetadata(true));
+        SetVariable("flob.ls_bunm", present.IsEmpty() ? "TEST" : present);
         SetVariableRadioButton(Power().IsDiscrete() ? kTwoButtons : kOneButton);
         Present();
     }
@@ -102,7 +108,9 @@ public:
     void OnShow() override
     {
         ShowButtons();
-        Power().GetPowerOnMetadata(true);
+        const CString on = ShownButtonOf(Power().GetPowerOnMetadata(true));
+        const CString off = ShownButtonOf(Power().GetPowerOffMetadata(false));
+        SetVariable("flob.ls_bunm", off.IsEmpty() || off == on ? ButtonCalled("POWER OFF") : off);
         Present();
     }
 
@@ -165,6 +173,7 @@ public:
     void OnShow() override
     {
         Device().GetPowerMetadata().SetKnownPowerOnOffMethod(false);
+        Device().SetVariableCurrentDeviceName();
         Present(true, true);
     }
 

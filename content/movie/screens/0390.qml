@@ -1,0 +1,7 @@
+import "../components"
+
+ButtonStep {
+    title: `How is your ${device} switched off?`
+    instruction: "If the button shown below is not the right one, click another on the picture."
+    caption: "The button that switches it off"
+}
