@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# run.sh [_QZ520_ | _YK34_] [SETUP.duz]: installs what is missing, builds, and starts the program with a simulated
+# run.sh [_QZ520_ | _YK34_ | _DEMO_] [SETUP.duz]: installs what is missing, builds, and starts the program with a simulated
 # remote. QZ_REMOTE names another folder for that remote.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)

@@ -1,0 +1,228 @@
+#include "support/engine_driver.h"
+#include "support/test_data.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+using namespace slide;
+
+namespace {
+
+class SetupRoad : public testing::Test {
+protected:
+    // From the welcome to the first device's brand.
+    void NameDevices(const CStringArray& names)
+    {
+        user.GoTo(kWelcome);
+        user.Choose(1);
+        for (int row = 0; row < std::ssize(names); ++row)
+            user.Set(RowVariable("de", row), names[row]);
+        ASSERT_EQ(user.Next(), kCategories);
+        ASSERT_EQ(user.Next(), kManagedInputs);
+        ASSERT_EQ(user.Next(), kBrand);
+    }
+
+    void SetUpTvAndDvd()
+    {
+        NameDevices({"TV", "DVD"});
+        for (const char* model : {"KDL-40V2500", "DVP-NS50P"}) {
+            ASSERT_EQ(user.Set("bran", "Sony").Next(), kModel);
+            ASSERT_EQ(user.Set("mono", model).Next(), kTestDecision);
+            user.Choose(1);
+        }
+        ASSERT_EQ(user.Screen(), kMainMenuQZ520);
+    }
+
+    CString SaveAs(const CString& name)
+    {
+        user.prompts.files = {user.folder / name};
+        user.Send("cb_save");
+        return user.folder / name;
+    }
+
+    int Open(const CString& path)
+    {
+        user.GoTo(kOpenFile);
+        user.prompts.files = {path};
+        return user.Next();
+    }
+
+    EngineDriver user;
+};
+
+} // namespace
+
+TEST_F(SetupRoad, CleansTypedNames)
+{
+    NameDevices({"  TV\r", "", "AVR in the living room", "a|b DVD"});
+    user.GoTo(kDeviceNamesWithImport);
+    EXPECT_EQ(user.Get("de00"), "TV");
+    EXPECT_EQ(user.Get("de02"), "AVR in the livin");
+    EXPECT_EQ(user.Get("de03"), "a/b DVD");
+}
+
+TEST_F(SetupRoad, NeedsADeviceAndACategoryForEach)
+{
+    user.Choose(1);
+    EXPECT_EQ(user.Next(), kDeviceNamesWithImport);
+    EXPECT_EQ(user.PopupText(), "Please create least one device.");
+    user.Press("OK");
+    user.Set("de05", "Thing").Next();
+    EXPECT_EQ(user.Next(), kCategories);
+    EXPECT_EQ(user.PopupText(), "Please select category for each of your devices");
+}
+
+TEST_F(SetupRoad, OnlyANewCategoryStartsADeviceAgain)
+{
+    SetUpTvAndDvd();
+    user.Device(1).SetDeviceIconFileName("TV\\Monitor.png", true);
+    user.GoTo(kCategories);
+    user.Set("sl01", "VCR").Next();
+    EXPECT_EQ(GetButtonIcon(user.Device(1).GetDeviceButton()), "TV\\Monitor");
+    EXPECT_EQ(user.Next(), kBrand);
+    EXPECT_EQ(user.Get("devi"), "DVD");
+}
+
+TEST_F(SetupRoad, DevicesOfOneNameKeepTheirOwnInputsFlag)
+{
+    NameDevices({"TV", "TV"});
+    user.Back();
+    ASSERT_EQ(user.Get("de01"), "TV (2)");
+    user.Set("de00", "").Next();
+    EXPECT_FALSE(user.Device(1).IsManagedInputs());
+    EXPECT_TRUE(user.Device(2).IsManagedInputs());
+}
+
+TEST_F(SetupRoad, SuggestsTheNearestBrandAndLoadsTheModelsCodes)
+{
+    NameDevices({"TV"});
+    user.Set("bran", " Samsnug ").Next();
+    EXPECT_THAT(user.PopupText().str(), HasSubstr("Did you mean 'SAMSUNG'?"));
+    ASSERT_EQ(user.Press("Continue"), kModel);
+
+    user.wizard.OnFlashCommand("0150_select", "LN40C530");
+    EXPECT_EQ(user.Get("mono"), "LN40C530          #011");
+    ASSERT_EQ(user.Next(), kTestDecision);
+    const R2DKLActionIRCode volumeUp =
+        user.Device(1).GetButtonByWizardButtonIndex(56, false).GetBeforeActionList(false).GetActionIRCodeAt(0);
+    EXPECT_TRUE(volumeUp.IsPrep44());
+    EXPECT_EQ(volumeUp.GetPrepSetupNumber(), 11);
+}
+
+TEST_F(SetupRoad, ALongModelNameIsNotTakenForASetupNumber)
+{
+    NameDevices({"TV"});
+    user.Set("bran", "SONY").Next();
+    user.Set("mono", "KDL - 40 V 2500").Next();
+    EXPECT_EQ(user.Screen(), kTestDecision);
+}
+
+TEST_F(SetupRoad, AModelWithoutCodesLeadsToTheSearch)
+{
+    NameDevices({"TV"});
+    user.Set("bran", "ZENITH").Next();
+    user.Set("mono", "[ZENITH 1]").Next();
+    EXPECT_EQ(user.Get("next"), "0220");
+    EXPECT_FALSE(user.wizard.HasCompletedManualOperation());
+}
+
+TEST_F(SetupRoad, MovingADeviceTakesItsButtonAndItsRoleAlong)
+{
+    SetUpTvAndDvd();
+    user.GoTo(kIcons);
+    for (const auto& [from, to] : {std::pair("0", "1"), {"1", "9"}, {"0", "24"}, {"-1", "0"}, {"x", "0"}})
+        user.Set("sour", from).Set("targ", to).Send("li_swit");
+
+    EXPECT_EQ(user.Device(1).DeviceName(), "DVD");
+    EXPECT_FALSE(user.Device(2));
+    const R2DKLButton button = user.Device(10).GetDeviceButton();
+    EXPECT_EQ(button.ButtonName(), "TV");
+    EXPECT_EQ(button.GetBeforeActionList(false).GetActionGenericAt(0).GetValue_PageJump().deviceId, 10);
+    EXPECT_EQ(button.GetPosition(), (CRect{90, 26, 174, 80}));
+    EXPECT_EQ(user.wizard.Config().tvDeviceId, 10);
+    EXPECT_EQ(user.wizard.File().GetMainDevice(ListKind::Devices).GetLCDPageByIndex(0).GetCount(), 1);
+}
+
+TEST_F(SetupRoad, ThemesAndIconsStayInsideTheirFolders)
+{
+    SetUpTvAndDvd();
+    user.Send("cb_cust");
+    user.Set("dvth", "Red").Send("cb_acti");
+    ASSERT_EQ(user.Set("acth", "../../etc").Next(), kIcons);
+    EXPECT_THAT(user.Get("rela").str(), HasSubstr("|\\auxillary"));
+    EXPECT_THAT(user.Get("rela").str(), Not(HasSubstr("|TV\\TV|")));
+    EXPECT_EQ(user.Set("fl00", "..\\..\\secret").Set("fl01", "CD\\CD").Next(), kMainMenuQZ520);
+
+    EXPECT_EQ(user.wizard.Config().styles, (MenuStyles{{"Red"}, {"Alpha"}}));
+    EXPECT_EQ(GetButtonIcon(user.Device(1).GetDeviceButton()), "TV\\TV");
+    EXPECT_EQ(GetButtonIcon(user.Device(2).GetDeviceButton()), "CD\\CD");
+}
+
+TEST_F(SetupRoad, AFileNamedAtStartOpensOnTheMainMenu)
+{
+    SetUpTvAndDvd();
+    EngineDriver again({SaveAs("Wohnzimmer ü.duz")});
+    EXPECT_EQ(again.Screen(), kMainMenuQZ520);
+    EXPECT_EQ(again.Get("fpre"), "0");
+    EXPECT_EQ(again.Device(2).GetPreprogrammedModelName(), "DVP-NS50P");
+}
+
+TEST_F(SetupRoad, SaveAfterAFailedOrCancelledOpenTouchesNeitherFile)
+{
+    SetUpTvAndDvd();
+    const CString mine = SaveAs("mine.duz");
+    PutFile(user.folder / "damaged.duz", "not a setup");
+
+    Open(user.folder / "damaged.duz");
+    EXPECT_THAT(user.prompts.Texts().back().str(), HasSubstr("damaged.duz"));
+    EXPECT_TRUE(user.Device(2));
+    user.Send("cb_save");
+    EXPECT_EQ(FileText(user.folder / "damaged.duz"), "not a setup");
+
+    const Bytes saved = FileBytes(mine);
+    user.GoTo(kWelcome);
+    user.Choose(2);
+    user.Send("cb_save");
+    EXPECT_EQ(FileBytes(mine), saved);
+}
+
+TEST_F(SetupRoad, ANewNameOverwritesOnlyOnceConfirmed)
+{
+    SetUpTvAndDvd();
+    const CString other = user.folder / "Télé.duz";
+    PutFile(other, "other");
+    Open(SaveAs("mine.duz"));
+    user.Press("New File Name");
+    user.Set("name", "T\xE9l\xE9").Press("OK");
+    EXPECT_EQ(user.PopupText(), "The file is already existing. Overwrite?");
+    user.Press("No");
+    EXPECT_EQ(user.wizard.GetFileName(), "mine.duz");
+    EXPECT_EQ(FileText(other), "other");
+
+    user.Press("OK");
+    EXPECT_EQ(user.Press("Yes"), kMainMenuQZ520);
+    EXPECT_TRUE(R2DKLFile().ReadFile(other));
+}
+
+TEST_F(SetupRoad, SaveAsAsksAboutTheFileThatWillBeWritten)
+{
+    PutFile(user.folder / "taken.duz", "other");
+    user.GoTo(kFileName);
+    user.prompts.files = {user.folder / "taken"};
+    user.prompts.answers = {Answer::No};
+    EXPECT_EQ(user.Next(), kFileName);
+    EXPECT_THAT(user.prompts.Texts(), ElementsAre("Overwrite existing file?"));
+    EXPECT_EQ(user.prompts.fileRequests.front().fileName, "My QZ-520 Test Drive.duz");
+    EXPECT_EQ(FileText(user.folder / "taken.duz"), "other");
+    EXPECT_EQ(user.wizard.GetFileName(), "");
+}
+
+TEST_F(SetupRoad, KeepingTheFileNameLeadsOn)
+{
+    user.wizard.Processor().useExistingFile = true;
+    user.GoTo(kSameRoom);
+    user.Choose(2);
+    EXPECT_EQ(user.Press("Continue with the Same File Name"), kDeviceNamesWithImport);
+    EXPECT_FALSE(user.wizard.Config().sameRoom);
+}
