@@ -171,6 +171,17 @@ void ResetOrDeleteButton(const R2DKLButton& button)
         button.SetButtonName(key->name);
 }
 
+bool SwapButtonContents(const R2DKLButton& first, const R2DKLButton& second)
+{
+    const CRect firstPlace = first.GetPosition();
+    const CRect secondPlace = second.GetPosition();
+    if (!first || !first.GetPtrParentFile()->SwapButton(first, second))
+        return false;
+    first.SetPosition(firstPlace);
+    second.SetPosition(secondPlace);
+    return true;
+}
+
 void ClearButtonBadMarks(R2DKLFile& file)
 {
     for (const R2DKLDevice& device : file.GetDevices())

@@ -55,6 +55,8 @@ void EnsurePages(const R2DKLDevice& device, int lcdPages);
 void ResetDevicePages(const R2DKLDevice& device);
 // A hard key loses its actions and gets its default name back; an LCD button is deleted.
 void ResetOrDeleteButton(const R2DKLButton& button);
+// Exchanges what two buttons show and do. Each keeps its place on the screen.
+bool SwapButtonContents(const R2DKLButton& first, const R2DKLButton& second);
 void ClearButtonBadMarks(R2DKLFile& file);
 
 // The name of a button's icon within its theme; empty when there is none, or when it would lead out of the theme.

@@ -70,8 +70,10 @@ TEST(History, GoingBackRestoresTheStatusAndSkipsRoutingSlides)
 TEST(Texts, WrapAtBlanksAndHyphenateLongWords)
 {
     const std::tuple<const char*, int, const char*> cases[] = {
-        {"Watch Cable TV", 11, "Watch Cable \rTV"}, {"Living-room", 8, "Living-\rroom"},
-        {"Amplification", 7, "Amplif-\rication"},   {"", 7, ""},
+        {"Watch Cable TV", 11, "Watch Cable \rTV"},
+        {"Living-room", 8, "Living-\rroom"},
+        {"Amplification", 7, "Amplif-\rication"},
+        {"", 7, ""},
     };
     for (const auto& [text, width, wrapped] : cases)
         EXPECT_EQ(WrapText(text, width), wrapped);
@@ -87,7 +89,8 @@ TEST(Categories, NameTheFirstWrongLine)
     for (const auto& entry : categories.Entries())
         for (const DeviceCategory& category : entry.categories)
             for (const CString& icon : {category.icon, category.activityIcon})
-                EXPECT_TRUE(icon.IsEmpty() || FileExists(*IconFileIn(GetThemeFolder("Alpha") + "Icons", icon))) << icon.str();
+                EXPECT_TRUE(icon.IsEmpty() || FileExists(*IconFileIn(GetThemeFolder("Alpha") + "Icons", icon)))
+                    << icon.str();
 }
 
 TEST(Engine, DeclinesOnlyUntilItIsInitialised)

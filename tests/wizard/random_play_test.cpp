@@ -1,13 +1,12 @@
 // Plays random commands, values, ticks and plug events against the engine. QZ_RANDOM_STEPS and QZ_RANDOM_SEED ask for
 // a longer or another run.
 
+#include "platform/ui/dialog.h"
 #include "platform/ui/qt/bridge.h"
 #include "support/engine_driver.h"
 #include "support/test_data.h"
 
-#include <QApplication>
 #include <QTimer>
-#include <QWidget>
 
 #include <filesystem>
 #include <random>
@@ -22,16 +21,16 @@ const CStringArray kControls = Split(
     "cb_copy cb_past cb_addn cb_addd cb_brow cb_rfse lb_brow fl_comp OnChar ",
     ' ');
 const CStringArray kAnswers = Split("cb_but1 cb_but1 cb_but2 cb_but3 cb_psex cb_next", ' ');
-const CStringArray kVariables =
-    Split("rbtn rbtn rbtn rbt1 rbt2 chek bran mono bunm devi dlst dely left rigt text sour targ name fnam dvth acth work "
-          "brig soff boff pic1 pic8",
-          ' ');
+const CStringArray kVariables = Split(
+    "rbtn rbtn rbtn rbt1 rbt2 chek bran mono bunm devi dlst dely left rigt text sour targ name fnam dvth acth work "
+    "brig soff boff pic1 pic8",
+    ' ');
 const CStringArray kFamilies = Split("de de sl sl fl bu ba li in lf no po hi", ' ');
-const CStringArray kValues =
-    Split(";;1;1;1;2;2;3;4;5;7;10;0;23;24;50;56;91;96;97;-1;70000;99999999999;1e99;nan;TV;DVD;AVR;Sony;Samsung;KDL-40V2500;"
-          "DVP-NS50P;LN40C530;POWER ON;MUTE;HDMI 1;Television;DVD Player;Red;TV\\TV;../..;a|b;|||;%s%n;\r;\xE9\xFF;de01;"
-          "ADD 1|Watch|;ADD 2|Listen|;ADD -1|Favorites|;ADD 0||;ADD 513|x|;EDIT 257|Renamed|;EDIT 9;12-3",
-          ';');
+const CStringArray kValues = Split(
+    ";;1;1;1;2;2;3;4;5;7;10;0;23;24;50;56;91;96;97;-1;70000;99999999999;1e99;nan;TV;DVD;AVR;Sony;Samsung;KDL-40V2500;"
+    "DVP-NS50P;LN40C530;POWER ON;MUTE;HDMI 1;Television;DVD Player;Red;TV\\TV;../..;a|b;|||;%s%n;\r;\xE9\xFF;de01;"
+    "ADD 1|Watch|;ADD 2|Listen|;ADD -1|Favorites|;ADD 0||;ADD 513|x|;EDIT 257|Renamed|;EDIT 9;12-3",
+    ';');
 
 int Setting(const char* name, int usual)
 {
@@ -71,7 +70,7 @@ public:
         else if (roll < 53)
             m_user.GoTo(Pick(CWSlideManager::SlideNumbers()));
         else
-            m_user.Send(Pick(kControls), Value());
+            Click(Pick(kControls));
     }
 
     // A download that is running needs the timer to end.
@@ -109,6 +108,14 @@ private:
     // Often one of the entries that the movie was given.
     CString Value() { return Pick(Below(5) == 0 ? Split(m_user.Get("dlst"), '|') : kValues); }
 
+    // A second download would spend seconds of real time waiting for the first.
+    void Click(const CString& control)
+    {
+        if (control == "cb_send")
+            Finish();
+        m_user.Send(control, Value());
+    }
+
     void TogglePlug()
     {
         std::error_code ignored;
@@ -132,8 +139,8 @@ TEST(RandomPlay, NeverCrashesAndAlwaysSavesAFileThatOpens)
     EnsureQtApplication();
     QTimer dialogCloser;
     dialogCloser.callOnTimeout([] {
-        if (QWidget* dialog = QApplication::activeModalWidget())
-            dialog->close();
+        if (auto* dialog = dynamic_cast<CDialog*>(CDialog::ActiveOwner()))
+            dialog->EndDialog(IDCANCEL);
     });
     dialogCloser.start(1);
 

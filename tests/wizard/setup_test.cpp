@@ -123,7 +123,7 @@ TEST_F(SetupRoad, AModelWithoutCodesLeadsToTheSearch)
     NameDevices({"TV"});
     user.Set("bran", "ZENITH").Next();
     user.Set("mono", "[ZENITH 1]").Next();
-    EXPECT_EQ(user.Get("next"), "0220");
+    EXPECT_EQ(user.Screen(), kSearchOrLearn);
     EXPECT_FALSE(user.wizard.HasCompletedManualOperation());
 }
 

@@ -166,7 +166,7 @@ bool CWDevice::OnFlashButtonSwapEvent(const CString& from, const CString& to) co
     const R2DKLButton source = GetButtonByWizardButtonIndex(from, true);
     const R2DKLButton target = GetButtonByWizardButtonIndex(to, true);
     source.GetBtnGraphic(0).SetTextColor(RGB(255, 255, 255));
-    if (!m_file->SwapButton(source, target))
+    if (!SwapButtonContents(source, target))
         return false;
     // Moving onto a free place leaves a free place.
     for (const R2DKLButton& button : {source, target})

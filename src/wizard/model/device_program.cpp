@@ -103,7 +103,7 @@ bool CWDeviceProgram::OnFlashSwapEvent(const CString& from, const CString& to) c
     const bool toFreeSlot = !target;
     if (!(toFreeSlot ? file.ChangeDeviceIDTo(source, targetId) : file.SwapDeviceID(source, target)))
         return false;
-    file.SwapButton(sourceButton, targetButton);
+    SwapButtonContents(sourceButton, targetButton);
     if (toFreeSlot)
         sourceButton.DeleteThis();
     m_wizard.Config().SwapDeviceIDs(sourceId, targetId);
