@@ -1,6 +1,7 @@
 #include "support/damage_sweep.h"
 
 #include "support/recorders.h"
+#include "support/test_data.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,8 @@ void SweepDamage(ByteView valid, const std::function<bool(ByteView)>& reader, st
     const RecordedPrompts prompts;
     std::signal(SIGALRM, ReportHang);
     ASSERT_TRUE(reader(valid)) << "The undamaged file must be accepted";
+    if (const char* seeds = std::getenv("QZ_FUZZ_SEEDS"))
+        PutFile(Format("%s/%zx", seeds, std::hash<std::string_view>()(AsText(valid))), valid);
 
     for (std::size_t at = 0; at < valid.size(); ++at) {
         if (!Feed(ToBytes(valid.first(at)), reader, largestAllocation, Format("cut to %zu bytes", at)))
