@@ -4,9 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 missing=()
-while read -r package; do
+for package in $(grep -v "^#" packages.txt); do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-done < <(grep -Ev '^(#|$)' packages.txt)
+done
 ((${#missing[@]} > 0)) || exit 0
 
 as_root=()
