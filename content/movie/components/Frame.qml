@@ -136,6 +136,15 @@ FocusScope {
 
             Label { Layout.fillWidth: true; text: "Setupmate"; color: "white"; font.pixelSize: 19; font.bold: true }
 
+            Label {
+                objectName: "demonstration"
+                Layout.rightMargin: 20
+                visible: Movie.flag("ls_demo")
+                text: "Demonstration: nothing is saved"
+                color: "#f5c451"
+                font.pixelSize: Style.smallTextSize
+                font.bold: true
+            }
             Rectangle {
                 implicitWidth: 10
                 implicitHeight: 10

@@ -16,6 +16,8 @@ FocusScope {
     default property alias content: column.data
     property alias aside: aside.data
     readonly property string device: Movie.oneLine(Movie.get("ls_devi"))
+    // The demonstration gives its screens up to three title lines of their own.
+    readonly property string givenTitle: ["ls_tit1", "ls_tit2", "ls_tit3"].map(name => Movie.get(name)).filter(line => line).join(" ")
 
     // The program has filled the variables; it has sent some of them anew.
     signal shown
@@ -28,7 +30,7 @@ FocusScope {
         ColumnLayout {
             spacing: 6
 
-            Paragraph { objectName: "title"; text: step.title; color: Style.ink; lineHeight: 1; font.pixelSize: 25; font.bold: true }
+            Paragraph { objectName: "title"; text: step.givenTitle || step.title; color: Style.ink; lineHeight: 1; font.pixelSize: 25; font.bold: true }
             Paragraph { text: step.instruction; Layout.bottomMargin: Style.gap }
             ColumnLayout { id: column; Layout.fillHeight: step.tall; spacing: Style.gap }
             Item { Layout.fillHeight: true; visible: !step.tall }

@@ -7,7 +7,13 @@ Step {
     // -1 for leaving the input alone.
     readonly property int chosen: Movie.get("ls_left") === "" ? -1 : parseInt(Movie.get("ls_left"))
 
-    function entryOf(row) { return `${Movie.get(Movie.slot("li", row))}\n${Movie.get(Movie.slot("lf", row))}` }
+    // The demonstration marks entries with "1" where the wizard keeps a note.
+    readonly property bool marks: Movie.flag("ls_demo")
+
+    function entryOf(row) {
+        const note = Movie.get(Movie.slot("lf", row))
+        return `${Movie.get(Movie.slot("li", row))}\n${step.marks ? (note === "1" ? "Marked" : "") : note}`
+    }
 
     title: `Which input of your ${device} does "${Movie.get("ls_acti")}" need?`
     instruction: "Pick the input that the picture or the sound comes in on."
@@ -23,6 +29,11 @@ Step {
             Movie.set("ls_lflg", index < step.inputs.length ? 0 : 1)
         }
     }
-    Caption { text: "A note on what is plugged in there, if you like" }
-    TextBox { variable: Movie.slot("lf", step.chosen < 0 ? 20 : step.chosen); enabled: step.chosen >= 0; maximumLength: 40 }
+    Caption { text: "A note on what is plugged in there, if you like"; visible: !step.marks }
+    TextBox {
+        visible: !step.marks
+        variable: Movie.slot("lf", step.chosen < 0 ? 20 : step.chosen)
+        enabled: step.chosen >= 0
+        maximumLength: 40
+    }
 }
