@@ -75,7 +75,8 @@ Card {
                     y: 37
                     width: parent.width - 6
                     text: cell.objectName.split("/").pop()
-                    color: "white"
+                    // A name without a picture, as in an unknown theme, is all there is to see.
+                    color: parent.status === Image.Ready ? "white" : Style.ink
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: 11
                 }
