@@ -106,6 +106,14 @@ TEST_F(Demonstration, RefusesAnEmptyChoiceOnlyWhereOneIsNeeded)
     }
 }
 
+TEST_F(Demonstration, LeavesTheFirstScreenOnlyWithItsCheckValue)
+{
+    for (const char* command : {"0000_cb_arch", "0000_cb_save"}) {
+        EXPECT_THAT(Send(command), ElementsAre("msg.OK!=Not exist don't show check value!")) << command;
+        EXPECT_THAT(Send(command, "1"), ElementsAre("next=0010")) << command;
+    }
+}
+
 TEST_F(Demonstration, PublishesInOrder)
 {
     EXPECT_THAT(Send("0000_fl_comp"),
