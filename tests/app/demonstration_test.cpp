@@ -29,6 +29,10 @@ TEST_F(DemonstrationMovie, SaysWhatItIs)
     EXPECT_EQ(program.user.TextOf("demonstration"), "Demonstration: nothing is saved");
     EXPECT_TRUE(program.dialog.GetWindowText().EndsWith("(demonstration: nothing is saved)"));
     EXPECT_EQ(program.Title(), "Are you starting a new file, or are you editing an existing file?");
+    // Buttons that only the wizard answers.
+    for (const char* button : {"About", "See how it works"})
+        EXPECT_FALSE(program.user.CanUse(button)) << button;
+    EXPECT_TRUE(program.user.CanUse("Help"));
 }
 
 // The movie's own screens where it has them, a stand-in where not; any warning of the movie fails the test.

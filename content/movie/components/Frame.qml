@@ -161,7 +161,8 @@ FocusScope {
             }
 
             PushButton { id: help; flat: true; text: "Help"; verb: "cb_help" }
-            PushButton { flat: true; text: "About"; verb: "cb_mark" }
+            // Only the wizard answers it.
+            PushButton { flat: true; text: "About"; verb: "cb_mark"; visible: !Movie.flag("ls_demo") }
             PushButton { id: exit; flat: true; text: "Exit"; verb: "cb_exit"; Layout.rightMargin: -horizontalPadding }
         }
     }
