@@ -6,6 +6,77 @@
 namespace {
 
 using testing::ElementsAre;
+
+// A button beside a divider that one label straddles and another misses.
+class Expanding : public TDialogExpanding {
+public:
+    static constexpr int kButton = 10;
+    static constexpr int kDivider = 11;
+    static constexpr int kStraddling = 12;
+    static constexpr int kOutside = 13;
+
+    Expanding(bool sideways, int button, bool mayExpand = true)
+        : TDialogExpanding(kLayout), m_button(button), m_mayExpand(mayExpand)
+    {
+        m_growsSideways = sideways;
+    }
+
+private:
+    static constexpr DialogItem kItems[] = {
+        {kButton, ControlKind::Button, "", {4, 4}, {40, 14}},
+        {kDivider, ControlKind::Group, "", {60, 40}, {40, 60}},
+        {kStraddling, ControlKind::Label, "half in", {50, 30}, {20, 20}},
+        {kOutside, ControlKind::Label, "outside", {4, 80}, {40, 9}},
+    };
+    static constexpr DialogTemplate kLayout{1, "Expanding", {120, 100}, kItems, Style::kPopup};
+
+    void OnInitDialog() override
+    {
+        m_expandButtonId = m_button;
+        m_dividerId = kDivider;
+        TDialogExpanding::OnInitDialog();
+    }
+    bool CanExpand() override { return m_mayExpand; }
+
+    int m_button;
+    bool m_mayExpand;
+};
+
+TEST(ExpandingDialog, HidesWhatLiesOverTheDividerUntilItGrows)
+{
+    for (const bool sideways : {false, true}) {
+        Expanding dialog(sideways, Expanding::kButton);
+        ASSERT_TRUE(dialog.Create());
+        const CSize full = CDialog::MapDialogRect({0, 0, 120, 100}).Size();
+        const CPoint corner = CDialog::MapDialogRect({100, 40, 100, 40}).TopLeft();
+        const CSize reduced = sideways ? CSize{corner.x, full.cy} : CSize{full.cx, corner.y};
+        EXPECT_EQ(dialog.GetClientRect().Size(), reduced);
+        EXPECT_EQ(dialog.GetDlgItemText(Expanding::kButton), "Advanced >>");
+        dialog.ShowWindow();
+        const auto shown = [&](int id) { return dialog.GetDlgItem(id)->IsWindowVisible(); };
+        EXPECT_FALSE(shown(Expanding::kStraddling));
+        EXPECT_TRUE(shown(Expanding::kOutside));
+
+        ClickItem(dialog, Expanding::kButton);
+        EXPECT_TRUE(dialog.IsExpanded());
+        EXPECT_EQ(dialog.GetClientRect().Size(), full);
+        EXPECT_EQ(dialog.GetDlgItemText(Expanding::kButton), "Advanced <<");
+        EXPECT_TRUE(shown(Expanding::kStraddling));
+        EXPECT_FALSE(shown(Expanding::kDivider));
+        ClickItem(dialog, Expanding::kButton);
+        EXPECT_FALSE(shown(Expanding::kStraddling));
+    }
+
+    Expanding refusing(false, Expanding::kButton, false);
+    ASSERT_TRUE(refusing.Create());
+    refusing.ShowWindow();
+    ClickItem(refusing, Expanding::kButton);
+    EXPECT_FALSE(refusing.IsExpanded());
+
+    Expanding broken(false, 99);
+    EXPECT_THROW(broken.Create(), std::logic_error);
+}
+
 using RFInfo = R2DKLDevice::RFInfo;
 using enum CDlgRFSetup::ControlId;
 
