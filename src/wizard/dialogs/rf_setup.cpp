@@ -201,7 +201,7 @@ void CDlgRFSetup::OnCommand(const Notification& notification)
     if (notification.code == Notice::EndLabelEdit && notification.id == kDeviceList &&
         notification.subItem == kReceiverColumn && notification.text &&
         *notification.text != ShownName(m_stations.GetBaseStation(m_receiverOfRow[row])))
-        m_receiverOfRow[row] = m_receivers.GetItemData(notification.data);
+        m_receiverOfRow[row] = m_stations.GetBaseStationAt(notification.data).GetObjectID();
     if (notification.code != Notice::Clicked)
         return;
 
@@ -282,9 +282,12 @@ void CDlgRFSetup::OnOK()
 void CDlgRFSetup::StoreReceiver(int row)
 {
     const R2DKLBaseStation station = m_stations.GetBaseStation(m_receivers.GetItemData(row));
+    const auto stored = station.GetInfo();
+    if (!stored)
+        return;
     const int rfId = m_receivers.FindCellOption(row, kIdColumn, RfIdTexts());
-    station.SetInfo(rfId >= 0 ? rfId : station.GetRFID(),
-                    m_receivers.FindCellOption(row, kBlasterColumn, kBlasterStates) == 0);
+    station.SetInfo(rfId >= 0 ? rfId : stored->rfId,
+                    Switched(stored->irBlaster, m_receivers.FindCellOption(row, kBlasterColumn, kBlasterStates) == 0));
 }
 
 void CDlgRFSetup::StoreDevice(int row)

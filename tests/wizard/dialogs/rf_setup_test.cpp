@@ -90,10 +90,10 @@ protected:
         stations.DeleteAll();
     }
 
-    int AddReceiver(const CString& name, int rfId = 0)
+    int AddReceiver(const CString& name, int rfId = 0, int blaster = 1)
     {
         const R2DKLBaseStation station = stations.AddBaseStation(name);
-        station.SetInfo(rfId, 1);
+        station.SetInfo(rfId, blaster);
         return station.GetObjectID();
     }
 
@@ -178,7 +178,7 @@ TEST_F(RfSetup, WhatIsChosenSurvivesSavingAndReopening)
 TEST_F(RfSetup, MerelyOpeningACellChangesNothing)
 {
     AddReceiver("Den 2");
-    const RFInfo odd{3, 2, 0x89, AddReceiver("Den", 40)};
+    const RFInfo odd{3, 2, 0x89, AddReceiver("Den", 40, 3)};
     tv.SetRFInfo(odd);
     Run([&] {
         ClickItem(dialog, kReceiversButton);
@@ -193,7 +193,9 @@ TEST_F(RfSetup, MerelyOpeningACellChangesNothing)
         ClickItem(dialog, IDOK);
     });
     EXPECT_EQ(tv.GetRFInfo(), odd);
-    EXPECT_EQ(stations.GetBaseStation("Den").GetRFID(), 40);
+    const R2DKLBaseStation::Info den = stations.GetBaseStation("Den").GetInfo().value();
+    EXPECT_EQ(den.rfId, 40);
+    EXPECT_EQ(den.irBlaster, 3);
 }
 
 TEST_F(RfSetup, CancellingDropsTheCellsButLeavesNoDeviceOnADeletedReceiver)
