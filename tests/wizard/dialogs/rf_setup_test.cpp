@@ -179,7 +179,10 @@ TEST_F(RfSetup, MerelyOpeningACellChangesNothing)
 {
     AddReceiver("Den 2");
     const RFInfo odd{3, 2, 0x89, AddReceiver("Den", 40, 3)};
+    const RFInfo unknownLine{1, 0, 0x42, odd.baseStationId};
     tv.SetRFInfo(odd);
+    const R2DKLDevice radio = file.AddDevice(R2Torv::kGroupDevices, "Radio");
+    radio.SetRFInfo(unknownLine);
     Run([&] {
         ClickItem(dialog, kReceiversButton);
         for (const auto& [list, row, column] :
@@ -189,10 +192,11 @@ TEST_F(RfSetup, MerelyOpeningACellChangesNothing)
             PressKey(dialog, Key::kEscape);
             PressKey(dialog, Key::kEnter);
         }
-        EXPECT_THAT(Rows(kDeviceList), ElementsAre("TV|IR & RF|Den|Line 9"));
+        EXPECT_THAT(Rows(kDeviceList), ElementsAre("TV|IR & RF|Den|Line 9", "Radio|IR|Den|All"));
         ClickItem(dialog, IDOK);
     });
     EXPECT_EQ(tv.GetRFInfo(), odd);
+    EXPECT_EQ(radio.GetRFInfo(), unknownLine);
     const R2DKLBaseStation::Info den = stations.GetBaseStation("Den").GetInfo().value();
     EXPECT_EQ(den.rfId, 40);
     EXPECT_EQ(den.irBlaster, 3);
