@@ -79,6 +79,7 @@ TEST_F(Settings, RectanglesAreBroughtWithinReach)
         {{1900, 100, 2300, 400}, {1275, 100, 1675, 400}},
         {{0, 0, 3000, 1034}, {0, 0, 1280, 1034}},
         {{-900, -900, -800, -700}, {-95, -195, 5, 5}},
+        {{2000, 0, 0, 10}, {2005, 0, 5, 10}},
         {{INT_MIN, INT_MAX - 50, INT_MAX, INT_MAX}, {-1275, 1019, 5, 1069}},
     };
     for (auto [rect, fitted] : cases) {

@@ -4,6 +4,8 @@
 #include "toolkit/settings/registry.h"
 #include "toolkit/ui/suite_frame.h"
 
+#include <climits>
+
 namespace {
 
 constexpr const char* kFrameSection = "FrameLayout";
@@ -21,15 +23,21 @@ std::optional<CSize> UsableScreen()
     return screen.cx > 0 && screen.cy > 0 ? std::optional(screen) : std::nullopt;
 }
 
-// Stored edges can be any numbers, so their distance needs 64 bits.
+int Saturated(std::int64_t number)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(number, INT_MIN, INT_MAX));
+}
+
+// Stored edges can be any numbers, so the arithmetic takes 64 bits and the result the nearest ints.
 void FitSpan(int& low, int& high, int screen)
 {
     std::int64_t length = std::int64_t{high} - low;
     if (length > screen + kAllowedExcess)
         length = screen;
-    length = std::max<std::int64_t>(length, -screen);
-    low = static_cast<int>(std::max<std::int64_t>(std::min(low, screen - kReachableMargin), kReachableMargin - length));
-    high = low + static_cast<int>(length);
+    const std::int64_t fitted =
+        std::max<std::int64_t>(std::min(low, screen - kReachableMargin), kReachableMargin - length);
+    low = Saturated(fitted);
+    high = Saturated(fitted + length);
 }
 
 template <typename... Fields>

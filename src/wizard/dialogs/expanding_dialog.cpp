@@ -20,13 +20,16 @@ void TDialogExpanding::Expand(bool expand)
     const CWnd* const divider = GetDlgItem(m_dividerId);
     if (!divider)
         return;
+    const std::vector<CWnd*> children = GetChildren();
+    if (children.empty())
+        throw std::logic_error("System error LDE:DE1");
+    for (CWnd* const child : children)
+        if (child != divider && !child->GetPlacement().Intersected(divider->GetPlacement()).IsRectEmpty())
+            child->ShowWindow(expand ? ShowCommand::Show : ShowCommand::Hide);
+
     CWnd* const button = GetDlgItem(m_expandButtonId);
     if (!button)
         throw std::logic_error("System error LDE:DE2");
-
-    for (CWnd* const child : GetChildren())
-        if (child != divider && !child->GetPlacement().Intersected(divider->GetPlacement()).IsRectEmpty())
-            child->ShowWindow(expand ? ShowCommand::Show : ShowCommand::Hide);
 
     MoveWindow(CRect::At(GetPlacement().TopLeft(), expand ? m_fullSize : m_reducedSize));
     if (expand)

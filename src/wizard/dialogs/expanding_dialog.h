@@ -7,7 +7,8 @@ class TDialogExpanding : public CDialog {
 public:
     using CDialog::CDialog;
 
-    // Does nothing without a divider; throws std::logic_error when the template lacks the expand button.
+    // Does nothing without a divider; throws std::logic_error when the template lacks its controls or the expand
+    // button.
     void Expand(bool expand);
     bool IsExpanded() const { return m_expanded; }
 

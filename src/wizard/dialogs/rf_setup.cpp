@@ -131,7 +131,7 @@ void CDlgRFSetup::OnInitDialog()
     m_devices.InsertColumn("Signal", HorzAlign::Left, 80);
     m_devices.InsertColumn("Receiver", HorzAlign::Left, 110);
     m_devices.InsertColumn("Flashers", HorzAlign::Left, 80);
-    m_receiverOfRow.clear();
+    m_deviceRows.clear();
     for (const R2DKLDevice& device : m_file.GetDevices(R2Torv::kGroupDevices))
         if (!device.IsDeviceMain())
             AddDeviceRow(device);
@@ -165,7 +165,7 @@ void CDlgRFSetup::AddDeviceRow(const R2DKLDevice& device)
     const int row = m_devices.AddStringEx(device.DeviceName(), device.DeviceID());
     m_devices.SetItemText(row, kSignalColumn, kSignals[signal - 1]);
     m_devices.SetItemText(row, kFlashersColumn, kLongLines[line == kLineCodes.end() ? 0 : line - kLineCodes.begin()]);
-    m_receiverOfRow.push_back(info.baseStationId);
+    m_deviceRows.push_back({info.baseStationId});
 }
 
 void CDlgRFSetup::AddReceiverRow(const R2DKLBaseStation& station)
@@ -180,7 +180,7 @@ void CDlgRFSetup::AddReceiverRow(const R2DKLBaseStation& station)
 void CDlgRFSetup::RefreshReceiverColumn()
 {
     for (int row = 0; row < m_devices.GetCount(); ++row) {
-        int& id = m_receiverOfRow[row];
+        int& id = m_deviceRows[row].receiverId;
         if (!m_stations.IsExisting(id))
             id = m_stations.GetBaseStationAt(0).GetObjectID();
         m_devices.SetItemText(row, kReceiverColumn, ShownName(m_stations.GetBaseStation(id)));
@@ -198,10 +198,8 @@ CStringArray CDlgRFSetup::ReceiverNames() const
 void CDlgRFSetup::OnCommand(const Notification& notification)
 {
     const int row = notification.item;
-    if (notification.code == Notice::EndLabelEdit && notification.id == kDeviceList &&
-        notification.subItem == kReceiverColumn && notification.text &&
-        *notification.text != ShownName(m_stations.GetBaseStation(m_receiverOfRow[row])))
-        m_receiverOfRow[row] = m_receivers.GetItemData(notification.data);
+    if (notification.code == Notice::EndLabelEdit && notification.id == kDeviceList && notification.text)
+        NoteChoice(m_deviceRows.at(row), notification);
     if (notification.code != Notice::Clicked)
         return;
 
@@ -221,6 +219,14 @@ void CDlgRFSetup::OnCommand(const Notification& notification)
     }
 }
 
+void CDlgRFSetup::NoteChoice(DeviceRow& row, const Notification& edit) const
+{
+    if (edit.subItem == kFlashersColumn)
+        row.lineChosen = true;
+    else if (edit.subItem == kReceiverColumn && *edit.text != ShownName(m_stations.GetBaseStation(row.receiverId)))
+        row.receiverId = m_stations.GetBaseStationAt(edit.data).GetObjectID();
+}
+
 void CDlgRFSetup::EditDeviceCell(int row, int column)
 {
     if (column == kSignalColumn) {
@@ -228,7 +234,7 @@ void CDlgRFSetup::EditDeviceCell(int row, int column)
     } else if (column == kReceiverColumn) {
         m_devices.EditCellWithCombo(row, column, ReceiverNames());
     } else if (column == kFlashersColumn) {
-        const int receiverRow = m_receivers.FindItemData(-1, m_receiverOfRow[row]);
+        const int receiverRow = m_receivers.FindItemData(-1, m_deviceRows[row].receiverId);
         const int rfId = m_receivers.FindCellOption(receiverRow, kIdColumn, RfIdTexts());
         m_devices.EditCellWithCombo(row, column, rfId >= kFirstIdWithLongLines ? kLongLines : kShortLines);
     }
@@ -282,9 +288,12 @@ void CDlgRFSetup::OnOK()
 void CDlgRFSetup::StoreReceiver(int row)
 {
     const R2DKLBaseStation station = m_stations.GetBaseStation(m_receivers.GetItemData(row));
+    const auto stored = station.GetInfo();
+    if (!stored)
+        return;
     const int rfId = m_receivers.FindCellOption(row, kIdColumn, RfIdTexts());
-    station.SetInfo(rfId >= 0 ? rfId : station.GetRFID(),
-                    m_receivers.FindCellOption(row, kBlasterColumn, kBlasterStates) == 0);
+    station.SetInfo(rfId >= 0 ? rfId : stored->rfId,
+                    Switched(stored->irBlaster, m_receivers.FindCellOption(row, kBlasterColumn, kBlasterStates) == 0));
 }
 
 void CDlgRFSetup::StoreDevice(int row)
@@ -294,6 +303,11 @@ void CDlgRFSetup::StoreDevice(int row)
     if (!stored)
         return;
     const int signal = m_devices.FindCellOption(row, kSignalColumn, kSignals) + 1;
-    device.SetRFInfo({Switched(stored->irFlag, signal & kIrBit), Switched(stored->rfFlag, signal & kRfBit),
-                      kLineCodes.at(m_devices.FindCellOption(row, kFlashersColumn, kLongLines)), m_receiverOfRow[row]});
+    // A line that the table lacks shows as "All", but stays what it was until the user picks one.
+    const bool knownLine = std::ranges::find(kLineCodes, stored->lineCode) != kLineCodes.end();
+    const int line = knownLine || m_deviceRows[row].lineChosen
+                         ? kLineCodes.at(m_devices.FindCellOption(row, kFlashersColumn, kLongLines))
+                         : stored->lineCode;
+    device.SetRFInfo({Switched(stored->irFlag, signal & kIrBit), Switched(stored->rfFlag, signal & kRfBit), line,
+                      m_deviceRows[row].receiverId});
 }

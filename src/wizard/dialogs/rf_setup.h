@@ -38,6 +38,11 @@ public:
     explicit CDlgRFSetup(R2DKLFile& file);
 
 private:
+    struct DeviceRow {
+        int receiverId = 0; // by id: a file's names can be empty or alike
+        bool lineChosen = false;
+    };
+
     void DoDataExchange() override;
     void OnInitDialog() override;
     void OnCommand(const Notification& notification) override;
@@ -49,6 +54,7 @@ private:
     void RefreshReceiverColumn();
     CStringArray ReceiverNames() const;
 
+    void NoteChoice(DeviceRow& row, const Notification& edit) const;
     void EditDeviceCell(int row, int column);
     void EditReceiverCell(int row, int column);
     void AddReceiver();
@@ -61,6 +67,5 @@ private:
     const R2DKLBaseStations m_stations;
     TListCtrlUniversal m_devices;
     TListCtrlUniversal m_receivers; // in file order
-    // The receiver chosen in each device row, by id: a file's names can be empty or alike.
-    std::vector<int> m_receiverOfRow;
+    std::vector<DeviceRow> m_deviceRows;
 };

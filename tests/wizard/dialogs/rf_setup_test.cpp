@@ -6,6 +6,77 @@
 namespace {
 
 using testing::ElementsAre;
+
+// A button beside a divider that one label straddles and another misses.
+class Expanding : public TDialogExpanding {
+public:
+    static constexpr int kButton = 10;
+    static constexpr int kDivider = 11;
+    static constexpr int kStraddling = 12;
+    static constexpr int kOutside = 13;
+
+    Expanding(bool sideways, int button, bool mayExpand = true)
+        : TDialogExpanding(kLayout), m_button(button), m_mayExpand(mayExpand)
+    {
+        m_growsSideways = sideways;
+    }
+
+private:
+    static constexpr DialogItem kItems[] = {
+        {kButton, ControlKind::Button, "", {4, 4}, {40, 14}},
+        {kDivider, ControlKind::Group, "", {60, 40}, {40, 60}},
+        {kStraddling, ControlKind::Label, "half in", {50, 30}, {20, 20}},
+        {kOutside, ControlKind::Label, "outside", {4, 80}, {40, 9}},
+    };
+    static constexpr DialogTemplate kLayout{1, "Expanding", {120, 100}, kItems, Style::kPopup};
+
+    void OnInitDialog() override
+    {
+        m_expandButtonId = m_button;
+        m_dividerId = kDivider;
+        TDialogExpanding::OnInitDialog();
+    }
+    bool CanExpand() override { return m_mayExpand; }
+
+    int m_button;
+    bool m_mayExpand;
+};
+
+TEST(ExpandingDialog, HidesWhatLiesOverTheDividerUntilItGrows)
+{
+    for (const bool sideways : {false, true}) {
+        Expanding dialog(sideways, Expanding::kButton);
+        ASSERT_TRUE(dialog.Create());
+        const CSize full = CDialog::MapDialogRect({0, 0, 120, 100}).Size();
+        const CPoint corner = CDialog::MapDialogRect({100, 40, 100, 40}).TopLeft();
+        const CSize reduced = sideways ? CSize{corner.x, full.cy} : CSize{full.cx, corner.y};
+        EXPECT_EQ(dialog.GetClientRect().Size(), reduced);
+        EXPECT_EQ(dialog.GetDlgItemText(Expanding::kButton), "Advanced >>");
+        dialog.ShowWindow();
+        const auto shown = [&](int id) { return dialog.GetDlgItem(id)->IsWindowVisible(); };
+        EXPECT_FALSE(shown(Expanding::kStraddling));
+        EXPECT_TRUE(shown(Expanding::kOutside));
+
+        ClickItem(dialog, Expanding::kButton);
+        EXPECT_TRUE(dialog.IsExpanded());
+        EXPECT_EQ(dialog.GetClientRect().Size(), full);
+        EXPECT_EQ(dialog.GetDlgItemText(Expanding::kButton), "Advanced <<");
+        EXPECT_TRUE(shown(Expanding::kStraddling));
+        EXPECT_FALSE(shown(Expanding::kDivider));
+        ClickItem(dialog, Expanding::kButton);
+        EXPECT_FALSE(shown(Expanding::kStraddling));
+    }
+
+    Expanding refusing(false, Expanding::kButton, false);
+    ASSERT_TRUE(refusing.Create());
+    refusing.ShowWindow();
+    ClickItem(refusing, Expanding::kButton);
+    EXPECT_FALSE(refusing.IsExpanded());
+
+    Expanding broken(false, 99);
+    EXPECT_THROW(broken.Create(), std::logic_error);
+}
+
 using RFInfo = R2DKLDevice::RFInfo;
 using enum CDlgRFSetup::ControlId;
 
@@ -19,10 +90,10 @@ protected:
         stations.DeleteAll();
     }
 
-    int AddReceiver(const CString& name, int rfId = 0)
+    int AddReceiver(const CString& name, int rfId = 0, int blaster = 1)
     {
         const R2DKLBaseStation station = stations.AddBaseStation(name);
-        station.SetInfo(rfId, 1);
+        station.SetInfo(rfId, blaster);
         return station.GetObjectID();
     }
 
@@ -107,8 +178,11 @@ TEST_F(RfSetup, WhatIsChosenSurvivesSavingAndReopening)
 TEST_F(RfSetup, MerelyOpeningACellChangesNothing)
 {
     AddReceiver("Den 2");
-    const RFInfo odd{3, 2, 0x89, AddReceiver("Den", 40)};
+    const RFInfo odd{3, 2, 0x89, AddReceiver("Den", 40, 3)};
+    const RFInfo unknownLine{1, 0, 0x42, odd.baseStationId};
     tv.SetRFInfo(odd);
+    const R2DKLDevice radio = file.AddDevice(R2Torv::kGroupDevices, "Radio");
+    radio.SetRFInfo(unknownLine);
     Run([&] {
         ClickItem(dialog, kReceiversButton);
         for (const auto& [list, row, column] :
@@ -118,11 +192,14 @@ TEST_F(RfSetup, MerelyOpeningACellChangesNothing)
             PressKey(dialog, Key::kEscape);
             PressKey(dialog, Key::kEnter);
         }
-        EXPECT_THAT(Rows(kDeviceList), ElementsAre("TV|IR & RF|Den|Line 9"));
+        EXPECT_THAT(Rows(kDeviceList), ElementsAre("TV|IR & RF|Den|Line 9", "Radio|IR|Den|All"));
         ClickItem(dialog, IDOK);
     });
     EXPECT_EQ(tv.GetRFInfo(), odd);
-    EXPECT_EQ(stations.GetBaseStation("Den").GetRFID(), 40);
+    EXPECT_EQ(radio.GetRFInfo(), unknownLine);
+    const R2DKLBaseStation::Info den = stations.GetBaseStation("Den").GetInfo().value();
+    EXPECT_EQ(den.rfId, 40);
+    EXPECT_EQ(den.irBlaster, 3);
 }
 
 TEST_F(RfSetup, CancellingDropsTheCellsButLeavesNoDeviceOnADeletedReceiver)
