@@ -65,6 +65,9 @@ protected:
 
 TEST_F(Patch, ReplacesAndAddsFilesAndLeavesNothingElse)
 {
+    using std::filesystem::perms;
+    std::filesystem::permissions((folder + "Download/__Patch__/sub/c.dat").str(), perms::owner_read);
+    std::filesystem::permissions((folder + "Download/__Patch__/sub").str(), perms::owner_read | perms::owner_exec);
     ASSERT_TRUE(patch.IsPatchPending());
     EXPECT_TRUE(patch.Install());
     EXPECT_EQ(AllFiles(), after);
