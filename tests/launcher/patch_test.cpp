@@ -85,6 +85,14 @@ TEST_F(Patch, AFailureBringsBackTheFormerFilesAndRemovesTheNewOnes)
     EXPECT_THAT(prompts.Texts(), ElementsAre(Says("sub/c.dat")));
 }
 
+TEST_F(Patch, AFileNamedLikeTheScratchCopyIsPutBackToo)
+{
+    Put({{"__Next__", "old next"}, {"Download/__Patch__/__Next__", "new next"}});
+    g_mayChange = [&](const CString& path) { return path != folder + "sub/c.dat"; };
+    EXPECT_FALSE(patch.Install());
+    EXPECT_EQ(FileText(folder + "__Next__"), "old next");
+}
+
 TEST_F(Patch, ATargetThatCannotBeSetAsideFailsTheInstall)
 {
     Put({{"b.exe/inside", "kept"}});
