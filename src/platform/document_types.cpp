@@ -42,6 +42,9 @@ bool PutDataFile(const CString& name, std::string_view content)
     return ReplaceFile(path, AsBytes(content));
 }
 
+constexpr const char* kAddedGroup = "[Added Associations]";
+constexpr const char* kRemovedGroup = "[Removed Associations]";
+
 bool IsGroupLine(const CString& line)
 {
     return line.TrimmedLeft().StartsWith("[");
@@ -70,9 +73,9 @@ bool ListsHandler(const CStringArray& lines, int line, const CString& entryFile)
 CString WithAssociation(const CString& list, const CString& mimeType, const CString& entryFile)
 {
     CStringArray lines = Split(list, '\n');
-    const int added = FindTypeLine(lines, "[Added Associations]", mimeType);
+    const int added = FindTypeLine(lines, kAddedGroup, mimeType);
     if (ListsHandler(lines, added, entryFile) ||
-        ListsHandler(lines, FindTypeLine(lines, "[Removed Associations]", mimeType), entryFile))
+        ListsHandler(lines, FindTypeLine(lines, kRemovedGroup, mimeType), entryFile))
         return list;
     if (added >= 0) {
         const CString line = lines[added].TrimmedRight();
@@ -80,14 +83,13 @@ CString WithAssociation(const CString& list, const CString& mimeType, const CStr
         return Join(lines, "\n");
     }
     const CString line = mimeType + '=' + entryFile + ';';
-    const auto group =
-        std::ranges::find_if(lines, [](const CString& text) { return text.Trimmed() == "[Added Associations]"; });
+    const auto group = std::ranges::find_if(lines, [](const CString& text) { return text.Trimmed() == kAddedGroup; });
     if (group != lines.end()) {
         lines.insert(group + 1, line);
         return Join(lines, "\n");
     }
     const CString separator = list.IsEmpty() || list.EndsWith("\n") ? "" : "\n";
-    return list + separator + "[Added Associations]\n" + line + '\n';
+    return list + separator + kAddedGroup + '\n' + line + '\n';
 }
 
 void Associate(const CString& mimeType, const CString& entryFile)
