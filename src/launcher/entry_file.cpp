@@ -180,10 +180,12 @@ std::optional<LiveUpdateEntry> LLiveUpdateFile::BuildEntry(const EntrySpec& spec
 
 bool LLiveUpdateFile::SetSource(LiveUpdateEntry& entry, const CString& name, std::uint32_t size) const
 {
+    if (!PutName(entry.m_bytes, kSourceAt, name))
+        return Checked(false);
     if (size == 0)
         size = TLFile::GetFileSize32(m_baseFolder + name);
     StoreNumber<std::uint32_t>(entry.m_bytes, kSizeAt, size);
-    return Checked(PutName(entry.m_bytes, kSourceAt, name) && size > 0);
+    return Checked(size > 0);
 }
 
 bool LLiveUpdateFile::SetTarget(LiveUpdateEntry& entry, const CString& name) const
@@ -194,5 +196,7 @@ bool LLiveUpdateFile::SetTarget(LiveUpdateEntry& entry, const CString& name) con
 bool LLiveUpdateFile::StageCopy(const CString& name) const
 {
     const std::optional<Bytes> content = ReadWholeFile(m_baseFolder + name);
-    return content && ReplaceFile(GetStagingFolder() + StagedName(name), *content);
+    if (!content || !(FolderExists(GetStagingFolder()) || CreateFolder(GetStagingFolder())))
+        return false;
+    return ReplaceFile(GetStagingFolder() + StagedName(name), *content);
 }

@@ -110,7 +110,7 @@ bool CLVPatch::SetAside(PatchFile& file) const
 {
     if (!EntryKind(file.target))
         return true;
-    while (EntryKind(file.backup))
+    while (EntryKind(file.backup) || file.backup == ScratchPath())
         file.backup += ".bak";
     file.setAside = CopyKeeping(file.target, file.backup);
     return file.setAside;
@@ -128,7 +128,12 @@ bool CLVPatch::RestoreFiles() const
 
 bool CLVPatch::CopyKeeping(const CString& from, const CString& to) const
 {
-    return InstallFile(from, to, JoinPath(m_backupTree, "__Next__"));
+    return InstallFile(from, to, ScratchPath());
+}
+
+CString CLVPatch::ScratchPath() const
+{
+    return JoinPath(m_backupTree, "__Next__");
 }
 
 void CLVPatch::DeleteInfoFiles() const

@@ -38,6 +38,8 @@ private:
     bool SetAside(PatchFile& file) const;
     bool RestoreFiles() const;
     bool CopyKeeping(const CString& from, const CString& to) const;
+    // Where a copy is made whole before it is moved into place; never a backup's name.
+    CString ScratchPath() const;
     void DeleteInfoFiles() const;
     void Cleanup(bool installed, bool keepBackups) const;
 

@@ -5,8 +5,10 @@
 #include "platform/files/path.h"
 #include "platform/process.h"
 #include "platform/registry.h"
+#include "platform/trace.h"
 #include "platform/user_folders.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -38,6 +40,68 @@ bool PutDataFile(const CString& name, std::string_view content)
     std::error_code ignored;
     std::filesystem::create_directories(FolderOf(path).str(), ignored);
     return ReplaceFile(path, AsBytes(content));
+}
+
+constexpr const char* kAddedGroup = "[Added Associations]";
+constexpr const char* kRemovedGroup = "[Removed Associations]";
+
+bool IsGroupLine(const CString& line)
+{
+    return line.TrimmedLeft().StartsWith("[");
+}
+
+// The line of the group that names the type, or -1.
+int FindTypeLine(const CStringArray& lines, const CString& group, const CString& mimeType)
+{
+    bool inGroup = false;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        if (IsGroupLine(lines[i]))
+            inGroup = lines[i].Trimmed() == group;
+        else if (inGroup && lines[i].Left(lines[i].Find('=')).Trimmed() == mimeType)
+            return i;
+    }
+    return -1;
+}
+
+bool ListsHandler(const CStringArray& lines, int line, const CString& entryFile)
+{
+    return line >= 0 && std::ranges::count(Split(lines[line].Mid(lines[line].Find('=') + 1).Trimmed(), ';'), entryFile);
+}
+
+// Desktops that learn of handlers only through this list would not otherwise offer the program; an association
+// that the user removed stays removed. Every other line keeps its bytes.
+CString WithAssociation(const CString& list, const CString& mimeType, const CString& entryFile)
+{
+    CStringArray lines = Split(list, '\n');
+    const int added = FindTypeLine(lines, kAddedGroup, mimeType);
+    if (ListsHandler(lines, added, entryFile) ||
+        ListsHandler(lines, FindTypeLine(lines, kRemovedGroup, mimeType), entryFile))
+        return list;
+    if (added >= 0) {
+        const CString line = lines[added].TrimmedRight();
+        lines[added] = line + (line.EndsWith(";") || line.EndsWith("=") ? "" : ";") + entryFile + ';';
+        return Join(lines, "\n");
+    }
+    const CString line = mimeType + '=' + entryFile + ';';
+    const auto group = std::ranges::find_if(lines, [](const CString& text) { return text.Trimmed() == kAddedGroup; });
+    if (group != lines.end()) {
+        lines.insert(group + 1, line);
+        return Join(lines, "\n");
+    }
+    const CString separator = list.IsEmpty() || list.EndsWith("\n") ? "" : "\n";
+    return list + separator + kAddedGroup + '\n' + line + '\n';
+}
+
+void Associate(const CString& mimeType, const CString& entryFile)
+{
+    const CString path = UserConfigFolder() + "mimeapps.list";
+    const std::optional<Bytes> file = ReadWholeFile(path);
+    if (!file && FileExists(path))
+        return;
+    const CString list(AsText(file.value_or(Bytes())));
+    if (const CString changed = WithAssociation(list, mimeType, entryFile);
+        changed != list && !ReplaceFile(path, AsBytes(changed)))
+        Trace("Could not list the handler in " + path);
 }
 
 void TellDesktop(const DocumentType& type)
@@ -75,6 +139,7 @@ NoDisplay=true
         RunProgram("update-mime-database", {UserDataFolder() + "mime"});
     if (PutDataFile("applications/" + name + ".desktop", entry))
         RunProgram("update-desktop-database", {UserDataFolder() + "applications"});
+    Associate(mimeType, name + ".desktop");
 }
 
 } // namespace

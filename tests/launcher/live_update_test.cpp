@@ -16,13 +16,14 @@ protected:
 
 TEST_F(LiveUpdate, AListIsWrittenAsHeaderAndEntries)
 {
-    Put({{"b.dll", "12345"}, {"$LiveUpdate/other", ""}});
+    Put({{"b.dll", "12345"}});
     LLiveUpdateFile list;
     list.SetBaseFolder(folder);
     EXPECT_TRUE(list.AddEntry({true, Type::Replace, "a.dll", "b.dll"}));
     EXPECT_TRUE(list.AddEntry({false, Type::Stage, "", "b.dll"}));
     EXPECT_FALSE(list.AddEntry({false, Type::Replace, "a.dll", "missing"}));
-    EXPECT_THAT(prompts.Texts(), ElementsAre("ERROR1", "Failed to SetupParam"));
+    EXPECT_FALSE(list.AddEntry({false, Type::Replace, "../a.dll", "b.dll"}));
+    EXPECT_THAT(prompts.Texts(), ElementsAre("ERROR1", "Failed to SetupParam", "ERROR1", "Failed to SetupParam"));
     EXPECT_EQ(FileText(folder + "$LiveUpdate/b.dl$"), "12345");
 
     list.MarkInstalled();

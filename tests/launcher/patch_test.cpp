@@ -65,6 +65,9 @@ protected:
 
 TEST_F(Patch, ReplacesAndAddsFilesAndLeavesNothingElse)
 {
+    using std::filesystem::perms;
+    std::filesystem::permissions((folder + "Download/__Patch__/sub/c.dat").str(), perms::owner_read);
+    std::filesystem::permissions((folder + "Download/__Patch__/sub").str(), perms::owner_read | perms::owner_exec);
     ASSERT_TRUE(patch.IsPatchPending());
     EXPECT_TRUE(patch.Install());
     EXPECT_EQ(AllFiles(), after);
@@ -80,6 +83,14 @@ TEST_F(Patch, AFailureBringsBackTheFormerFilesAndRemovesTheNewOnes)
     EXPECT_FALSE(patch.Install());
     EXPECT_EQ(AllFiles(), before);
     EXPECT_THAT(prompts.Texts(), ElementsAre(Says("sub/c.dat")));
+}
+
+TEST_F(Patch, AFileNamedLikeTheScratchCopyIsPutBackToo)
+{
+    Put({{"__Next__", "old next"}, {"Download/__Patch__/__Next__", "new next"}});
+    g_mayChange = [&](const CString& path) { return path != folder + "sub/c.dat"; };
+    EXPECT_FALSE(patch.Install());
+    EXPECT_EQ(FileText(folder + "__Next__"), "old next");
 }
 
 TEST_F(Patch, ATargetThatCannotBeSetAsideFailsTheInstall)

@@ -1,4 +1,4 @@
-#include "launcher/lwnd.h"
+#include "launcher/lwin_app.h"
 #include "launcher/program_folder.h"
 #include "platform/registry.h"
 #include "platform/user_folders.h"
@@ -71,6 +71,12 @@ TEST_F(Launcher, TheSwitchOnlyInstalls)
     }
 }
 
+TEST_F(Launcher, TheSwitchIsWrittenInCapitals)
+{
+    EXPECT_EQ(Run({"__nolaunch__"}), 0);
+    EXPECT_THAT(output, HasSubstr("old 1:__nolaunch__\n"));
+}
+
 TEST_F(Launcher, AQuitEntryActsOnlyOnceTheWholeListIsInstalled)
 {
     PutEntries({Entry(Type::Quit), Entry(Type::Replace, "a.dat", "a.dat")});
@@ -82,6 +88,23 @@ TEST_F(Launcher, AQuitEntryActsOnlyOnceTheWholeListIsInstalled)
     EXPECT_EQ(Run({}), 0);
     EXPECT_EQ(FileText(folder + "a.dat"), "new");
     EXPECT_THAT(output, testing::Not(HasSubstr("old")));
+}
+
+TEST(LauncherArguments, LoseOneLeadingMinusSign)
+{
+    struct Probe : LWinApp {
+        bool InitInstance() override
+        {
+            for (std::size_t index = 1; index <= 4; ++index)
+                seen.push_back(GetArgument(index).value_or("(none)"));
+            return false;
+        }
+        CStringArray seen;
+    } application;
+    EXPECT_EQ(application.Run({"-a.duz", "--b", "/home/c.duz", ""}), -1);
+    EXPECT_THAT(application.seen, testing::ElementsAre("a.duz", "-b", "/home/c.duz", ""));
+    EXPECT_EQ(application.Run({}), -1);
+    EXPECT_THAT(application.seen, testing::Contains("(none)").Times(4));
 }
 
 TEST(LauncherWindow, CentresAChildAndReportsUnsignedCoordinates)
