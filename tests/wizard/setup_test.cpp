@@ -122,8 +122,10 @@ TEST_F(SetupRoad, AModelWithoutCodesLeadsToTheSearch)
 {
     NameDevices({"TV"});
     user.Set("bran", "ZENITH").Next();
+    user.asked.clear();
     user.Set("mono", "[ZENITH 1]").Next();
-    EXPECT_EQ(user.Screen(), kSearchOrLearn);
+    ASSERT_FALSE(user.asked.empty());
+    EXPECT_EQ(user.asked.front(), kSearchOrLearn);
     EXPECT_FALSE(user.wizard.HasCompletedManualOperation());
 }
 
