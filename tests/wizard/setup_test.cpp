@@ -228,3 +228,24 @@ TEST_F(SetupRoad, KeepingTheFileNameLeadsOn)
     EXPECT_EQ(user.Press("Continue with the Same File Name"), kDeviceNamesWithImport);
     EXPECT_FALSE(user.wizard.Config().sameRoom);
 }
+
+TEST_F(SetupRoad, ANewNameThatCannotBeWrittenKeepsTheOldOne)
+{
+    SetUpTvAndDvd();
+    const CString mine = SaveAs("mine.duz");
+    CreateFolder(user.folder / "blocked.duz");
+    user.wizard.Processor().useExistingFile = true;
+    user.GoTo(kSameRoom);
+    user.Choose(1);
+    user.Press("New File Name");
+
+    user.Set("name", "blocked").Press("OK");
+    EXPECT_EQ(user.prompts.Texts().back(), "Failed to save file!");
+    EXPECT_EQ(user.wizard.GetFileName(), "mine.duz");
+    EXPECT_EQ(user.wizard.Processor().filePath, mine);
+    EXPECT_EQ(user.PopupText(), "Type in your new name below, then click on OK.");
+
+    EXPECT_EQ(user.Set("name", "den").Press("OK"), kDeviceNamesWithImport);
+    EXPECT_EQ(user.wizard.GetFileName(), "den.duz");
+    EXPECT_TRUE(R2DKLFile().ReadFile(user.folder / "den.duz"));
+}

@@ -52,11 +52,17 @@ private:
             SaveUnderNewName();
     }
 
+    // A setup that cannot be written under the new name keeps the old one, and the name is asked for again.
     void SaveUnderNewName()
     {
+        const CString oldPath = Processor().filePath;
+        const CString oldTitle = Processor().fileTitle;
         Wizard().SetFileName(m_newName);
-        Wizard().SaveFile();
-        OnRenamed();
+        if (Wizard().SaveFile())
+            return OnRenamed();
+        Processor().filePath = oldPath;
+        Processor().fileTitle = oldTitle;
+        Box().ShowNewFileName(m_newName);
     }
 
     CString m_newName;
@@ -193,6 +199,7 @@ protected:
         if (button == kNo)
             JumpToSlide(slide::kDeviceNames);
     }
+    void OnRenamed() override { JumpToSlide(slide::kDeviceNames); }
 };
 
 // Names and saves a new setup.
