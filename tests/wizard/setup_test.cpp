@@ -235,17 +235,14 @@ TEST_F(SetupRoad, ANewNameThatCannotBeWrittenKeepsTheOldOne)
     const CString mine = SaveAs("mine.duz");
     CreateFolder(user.folder / "blocked.duz");
     user.wizard.Processor().useExistingFile = true;
-    user.GoTo(kSameRoom);
-    user.Choose(1);
-    user.Press("New File Name");
-
-    user.Set("name", "blocked").Press("OK");
-    EXPECT_EQ(user.prompts.Texts().back(), "Failed to save file!");
-    EXPECT_EQ(user.wizard.GetFileName(), "mine.duz");
-    EXPECT_EQ(user.wizard.Processor().filePath, mine);
-    EXPECT_EQ(user.PopupText(), "Type in your new name below, then click on OK.");
-
-    EXPECT_EQ(user.Set("name", "den").Press("OK"), kDeviceNamesWithImport);
-    EXPECT_EQ(user.wizard.GetFileName(), "den.duz");
+    for (const auto& [name, kept] : {std::pair("blocked", "mine.duz"), {"den", "den.duz"}}) {
+        user.GoTo(kSameRoom);
+        user.Choose(1);
+        user.Press("New File Name");
+        EXPECT_EQ(user.Set("name", name).Press("OK"), kDeviceNamesWithImport);
+        EXPECT_EQ(user.wizard.GetFileName(), kept);
+        EXPECT_EQ(user.wizard.Processor().filePath, user.folder / kept);
+    }
+    EXPECT_THAT(user.prompts.Texts(), ElementsAre("Failed to save file!"));
     EXPECT_TRUE(R2DKLFile().ReadFile(user.folder / "den.duz"));
 }

@@ -52,17 +52,17 @@ private:
             SaveUnderNewName();
     }
 
-    // A setup that cannot be written under the new name keeps the old one, and the name is asked for again.
+    // A setup that cannot be written under the new name keeps the old one. The user has been told, and goes on.
     void SaveUnderNewName()
     {
         const CString oldPath = Processor().filePath;
         const CString oldTitle = Processor().fileTitle;
         Wizard().SetFileName(m_newName);
-        if (Wizard().SaveFile())
-            return OnRenamed();
-        Processor().filePath = oldPath;
-        Processor().fileTitle = oldTitle;
-        Box().ShowNewFileName(m_newName);
+        if (!Wizard().SaveFile()) {
+            Processor().filePath = oldPath;
+            Processor().fileTitle = oldTitle;
+        }
+        OnRenamed();
     }
 
     CString m_newName;
