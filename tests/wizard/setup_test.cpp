@@ -246,3 +246,43 @@ TEST_F(SetupRoad, ANewNameThatCannotBeWrittenKeepsTheOldOne)
     EXPECT_THAT(user.prompts.Texts(), ElementsAre("Failed to save file!"));
     EXPECT_TRUE(R2DKLFile().ReadFile(user.folder / "den.duz"));
 }
+
+TEST_F(SetupRoad, TestingNowWaitsForTheRemote)
+{
+    NameDevices({"TV"});
+    user.Set("bran", "SONY").Next();
+    ASSERT_EQ(user.Set("mono", "KDL-40V2500").Next(), kTestDecision);
+    user.Choose(2);
+    EXPECT_EQ(user.Get("titl"), "Not Connected");
+    user.Press("Retry");
+    EXPECT_EQ(user.Get("titl"), "Not Connected");
+
+    user.PlugIn();
+    user.asked.clear();
+    user.Press("Retry");
+    ASSERT_FALSE(user.asked.empty());
+    EXPECT_EQ(user.asked.front(), kTestButtonsLive);
+}
+
+TEST_F(SetupRoad, ADeviceOfItsOwnForTheVolumeIsAskedForAfterTheTest)
+{
+    NameDevices({"TV", "DVD"});
+    user.wizard.Config().punchThrough = PunchThrough::ChosenEach;
+    for (const char* model : {"KDL-40V2500", "DVP-NS50P"}) {
+        user.Set("bran", "SONY").Next();
+        user.Set("mono", model).Next();
+        user.Choose(2);
+        ASSERT_EQ(user.Press("Cancel, I'll test later"), kPunchThroughDevice);
+        if (user.Get("devi") == "DVD")
+            break;
+        EXPECT_EQ(user.Next(), kBrand);
+    }
+    const CStringArray entries = Split(user.Get("dlst").str(), '|');
+    const auto tv = std::ranges::find_if(entries, [](const CString& entry) { return entry.StartsWith("TV - SONY"); });
+    ASSERT_NE(tv, entries.end()) << user.Get("dlst").str();
+    user.Set("devi", *tv);
+    user.asked.clear();
+    user.Next();
+    EXPECT_EQ(user.Device(2).GetPunchThrough(kVolumePunchThrough), 1);
+    EXPECT_EQ(user.asked.front(), kActivitiesDone);
+}
