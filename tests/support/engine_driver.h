@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 // Plays the movie's part against the real engine, over a plain map of variables: it loads the screens and popups
 // that the engine asks for, and sends the commands that a user's clicks would. The remote starts out unplugged.
@@ -22,9 +23,10 @@ public:
     void SetVariable(const CString& name, const CString& value) override
     {
         m_variables[name] = value;
-        if (name == "flob.ls_next")
+        if (name == "flob.ls_next") {
             m_screensToLoad.push_back(ToInt(value));
-        else if (name == "flob.ls_popu")
+            asked.push_back(ToInt(value));
+        } else if (name == "flob.ls_popu")
             m_popupToOpen = ToInt(value);
         else if (name == "flob.ls_exit")
             m_popup = 0;
@@ -83,6 +85,8 @@ public:
 
     PrivateFolder folder;
     RecordedPrompts prompts;
+    // Every screen that the engine asked for, also those that have no slide yet.
+    std::vector<int> asked;
 
 private:
     // Like the movie, it keeps screens waiting while a popup is open.

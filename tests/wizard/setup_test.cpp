@@ -122,8 +122,10 @@ TEST_F(SetupRoad, AModelWithoutCodesLeadsToTheSearch)
 {
     NameDevices({"TV"});
     user.Set("bran", "ZENITH").Next();
+    user.asked.clear();
     user.Set("mono", "[ZENITH 1]").Next();
-    EXPECT_EQ(user.Screen(), kSearchOrLearn);
+    ASSERT_FALSE(user.asked.empty());
+    EXPECT_EQ(user.asked.front(), kSearchOrLearn);
     EXPECT_FALSE(user.wizard.HasCompletedManualOperation());
 }
 
@@ -225,4 +227,62 @@ TEST_F(SetupRoad, KeepingTheFileNameLeadsOn)
     user.Choose(2);
     EXPECT_EQ(user.Press("Continue with the Same File Name"), kDeviceNamesWithImport);
     EXPECT_FALSE(user.wizard.Config().sameRoom);
+}
+
+TEST_F(SetupRoad, ANewNameThatCannotBeWrittenKeepsTheOldOne)
+{
+    SetUpTvAndDvd();
+    const CString mine = SaveAs("mine.duz");
+    CreateFolder(user.folder / "blocked.duz");
+    user.wizard.Processor().useExistingFile = true;
+    for (const auto& [name, kept] : {std::pair("blocked", "mine.duz"), {"den", "den.duz"}}) {
+        user.GoTo(kSameRoom);
+        user.Choose(1);
+        user.Press("New File Name");
+        EXPECT_EQ(user.Set("name", name).Press("OK"), kDeviceNamesWithImport);
+        EXPECT_EQ(user.wizard.GetFileName(), kept);
+        EXPECT_EQ(user.wizard.Processor().filePath, user.folder / kept);
+    }
+    EXPECT_THAT(user.prompts.Texts(), ElementsAre("Failed to save file!"));
+    EXPECT_TRUE(R2DKLFile().ReadFile(user.folder / "den.duz"));
+}
+
+TEST_F(SetupRoad, TestingNowWaitsForTheRemote)
+{
+    NameDevices({"TV"});
+    user.Set("bran", "SONY").Next();
+    ASSERT_EQ(user.Set("mono", "KDL-40V2500").Next(), kTestDecision);
+    user.Choose(2);
+    EXPECT_EQ(user.Get("titl"), "Not Connected");
+    user.Press("Retry");
+    EXPECT_EQ(user.Get("titl"), "Not Connected");
+
+    user.PlugIn();
+    user.asked.clear();
+    user.Press("Retry");
+    ASSERT_FALSE(user.asked.empty());
+    EXPECT_EQ(user.asked.front(), kTestButtonsLive);
+}
+
+TEST_F(SetupRoad, ADeviceOfItsOwnForTheVolumeIsAskedForAfterTheTest)
+{
+    NameDevices({"TV", "DVD"});
+    user.wizard.Config().punchThrough = PunchThrough::ChosenEach;
+    for (const char* model : {"KDL-40V2500", "DVP-NS50P"}) {
+        user.Set("bran", "SONY").Next();
+        user.Set("mono", model).Next();
+        user.Choose(2);
+        ASSERT_EQ(user.Press("Cancel, I'll test later"), kPunchThroughDevice);
+        if (user.Get("devi") == "DVD")
+            break;
+        EXPECT_EQ(user.Next(), kBrand);
+    }
+    const CStringArray entries = Split(user.Get("dlst").str(), '|');
+    const auto tv = std::ranges::find_if(entries, [](const CString& entry) { return entry.StartsWith("TV - SONY"); });
+    ASSERT_NE(tv, entries.end()) << user.Get("dlst").str();
+    user.Set("devi", *tv);
+    user.asked.clear();
+    user.Next();
+    EXPECT_EQ(user.Device(2).GetPunchThrough(kVolumePunchThrough), 1);
+    EXPECT_EQ(user.asked.front(), kActivitiesDone);
 }

@@ -9,6 +9,7 @@ using Method = R2DKLDeviceEx::PreprogrammedMethod;
 namespace {
 
 constexpr int kPleaseEnterBox = 0;
+constexpr int kNotConnectedBox = 0;
 constexpr std::string_view kSetupNumberMark = "          #";
 
 // The model field shows the setup number after the name.
@@ -210,8 +211,10 @@ public:
         return true;
     }
 
-    void OnMessageBoxResult(int button, int) override
+    void OnMessageBoxResult(int button, int boxId) override
     {
+        if (boxId != kNotConnectedBox)
+            return;
         if (button == box_result::kRetry)
             StartDeviceTest();
         else

@@ -52,10 +52,16 @@ private:
             SaveUnderNewName();
     }
 
+    // A setup that cannot be written under the new name keeps the old one. The user has been told, and goes on.
     void SaveUnderNewName()
     {
+        const CString oldPath = Processor().filePath;
+        const CString oldTitle = Processor().fileTitle;
         Wizard().SetFileName(m_newName);
-        Wizard().SaveFile();
+        if (!Wizard().SaveFile()) {
+            Processor().filePath = oldPath;
+            Processor().fileTitle = oldTitle;
+        }
         OnRenamed();
     }
 
@@ -193,6 +199,7 @@ protected:
         if (button == kNo)
             JumpToSlide(slide::kDeviceNames);
     }
+    void OnRenamed() override { JumpToSlide(slide::kDeviceNames); }
 };
 
 // Names and saves a new setup.
