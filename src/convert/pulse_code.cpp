@@ -15,6 +15,12 @@ float TimeFactor(YRLearn::TargetModule target)
     return target == YRLearn::TargetModule::Long3000 ? 1.6F : 1.6295F;
 }
 
+// The pairs beyond the most that a code may have are never played.
+std::span<const PulseCode::Pair> Held(const std::vector<PulseCode::Pair>& pairs)
+{
+    return std::span(pairs).first(std::min(pairs.size(), PulseCode::kMostPairs));
+}
+
 } // namespace
 
 std::uint32_t PulseCode::Carrier(std::uint32_t highest) const
@@ -22,6 +28,17 @@ std::uint32_t PulseCode::Carrier(std::uint32_t highest) const
     if (carrierWord == 0)
         return kLowestCarrier;
     return static_cast<std::uint32_t>(std::clamp<double>(1e9 / (kPeriodUnit * carrierWord), kLowestCarrier, highest));
+}
+
+std::span<const PulseCode::Pair> PulseCode::OncePairsHeld() const
+{
+    return Held(pairs).first(std::min<std::size_t>(oncePairs, Held(pairs).size()));
+}
+
+std::span<const PulseCode::Pair> PulseCode::RepeatPairsHeld() const
+{
+    const std::size_t start = OncePairsHeld().size();
+    return Held(pairs).subspan(start, std::min<std::size_t>(repeatPairs, Held(pairs).size() - start));
 }
 
 bool PulseCode::Play(CWObjSignal& signal, YRLearn::TargetModule target) const
@@ -34,9 +51,8 @@ bool PulseCode::Play(CWObjSignal& signal, YRLearn::TargetModule target) const
         return signal.AddStateData(true, length(pair.on)) && signal.AddStateData(false, length(pair.off));
     };
 
-    const auto held = std::span(pairs).first(std::min(pairs.size(), kMostPairs));
-    const auto once = held.first(std::min<std::size_t>(oncePairs, held.size()));
-    const auto repeated = held.subspan(once.size(), std::min<std::size_t>(repeatPairs, held.size() - once.size()));
+    const auto once = OncePairsHeld();
+    const auto repeated = RepeatPairsHeld();
 
     signal.EmptyObject();
     signal.GetInfo().SetTimeDivision(TimeDivision::Ns100);

@@ -2,6 +2,8 @@
 
 #include "irdb/signal/learn.h"
 
+#include <span>
+
 // An IR code as pairs of on and off times, counted in periods of its carrier. The once-pairs come first.
 struct PulseCode {
     static constexpr std::size_t kMostPairs = 1020;
@@ -20,6 +22,9 @@ struct PulseCode {
     };
 
     std::uint32_t Carrier(std::uint32_t highest) const;
+    // The pairs that the counts claim, as far as they are held.
+    std::span<const Pair> OncePairsHeld() const;
+    std::span<const Pair> RepeatPairsHeld() const;
     // The once-pairs, then the repeat-pairs four times, without a carrier. False when they do not fit the signal.
     bool Play(CWObjSignal& signal, YRLearn::TargetModule target) const;
     // The target's learned-code record.

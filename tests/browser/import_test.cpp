@@ -252,6 +252,24 @@ TEST(PulseCodes, PlayTheirPairsWithinBounds)
     EXPECT_EQ(code.Learn({Target::Long3000}), std::nullopt);
 }
 
+TEST(PulseCodes, RepeatPairsThatAreNotHeldDoNotRepeat)
+{
+    // One frame three times over: looking for repeats would fold it.
+    UBActionIRCode code(Kind::Pulses);
+    code.pulses = {.carrierWord = 109, .oncePairs = 9};
+    for (int frame = 0; frame < 3; ++frame)
+        code.pulses.pairs.insert(code.pulses.pairs.end(), {{342, 171}, {21, 64}, {21, 1500}});
+    const auto learned = [&](std::uint16_t claimedRepeats) {
+        code.pulses.repeatPairs = claimedRepeats;
+        CUBDragItemAction drag;
+        EXPECT_TRUE(TUBCVActionIRCode(Target::Long3000).Convert(drag, code, false));
+        return ToBytes(drag.GetLearnedData());
+    };
+    const Bytes once = learned(0);
+    EXPECT_EQ(learned(5), once);
+    EXPECT_NE(code.pulses.Learn({Target::Long3000}), once);
+}
+
 TEST_F(Browser, PulseCodesBecomeLearnedData)
 {
     ASSERT_TRUE(Load("a.ccf", CcfSample()));

@@ -48,8 +48,8 @@ bool TUBCVActionIRCode::Convert(CUBDragItemAction& drag, const UBActionIRCode& c
     else if (code.kind == Kind::LearnedShort || code.kind == Kind::Learned160)
         converted = StoreLearned(drag, w_Learned(code));
     else if (code.kind == Kind::Pulses)
-        converted =
-            StoreLearned(drag, code.pulses.Learn({.target = m_target, .detectRepeats = code.pulses.repeatPairs != 0}));
+        converted = StoreLearned(
+            drag, code.pulses.Learn({.target = m_target, .detectRepeats = !code.pulses.RepeatPairsHeld().empty()}));
 
     if (converted && withName) {
         const bool saysNothing = code.name.IsEmpty() || EqualsNoCase(code.name, "IR Code");
