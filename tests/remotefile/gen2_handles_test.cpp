@@ -226,6 +226,20 @@ TEST_F(Gen2Handles, Metadata)
     EXPECT_EQ(inputs.GetUpButton().GetItemID(), 3843);
 }
 
+TEST_F(Gen2Handles, AttributeSettersChangeOnlyTheirBit)
+{
+    tv.SetAttrFavoriteDevice(2);
+    tv.SetManagedInputs(3);
+    tv.SetExtraDevice(2, 1);
+    EXPECT_TRUE(tv.IsFavoriteDevice());
+    EXPECT_TRUE(tv.IsManagedInputs());
+    EXPECT_EQ(tv.GetExtraDevice().second, true);
+    EXPECT_EQ(tv.GetExtraDevice().first, false);
+    tv.SetManagedInputs(2);
+    EXPECT_FALSE(tv.IsManagedInputs());
+    EXPECT_TRUE(tv.IsFavoriteDevice());
+}
+
 TEST_F(Gen2Handles, VariablesAndCodes)
 {
     const R2DKLActionList list = power.GetAfterActionList(true);
