@@ -245,6 +245,11 @@ TEST(Gen2Format, WizardBlockTravelsAndCanFailBothWays)
     EXPECT_TRUE(file.CopyTo(copy));
     EXPECT_EQ(theirs.text, "slide 120");
 
+    // Copying prunes the source as saving it does.
+    file.GetImageList().CreateNewImage();
+    EXPECT_TRUE(file.CopyTo(copy));
+    EXPECT_EQ(file.GetImageList().GetCount(), 0);
+
     theirs.works = false;
     EXPECT_FALSE(file.CopyTo(copy));
     theirs.works = true;

@@ -367,6 +367,10 @@ TEST_F(Gen2Handles, PagesDrawEveryImageType)
     EXPECT_EQ(image.GetDimension(), (CSize{9, 2}));
     EXPECT_EQ(drawn(), inColor);
     EXPECT_THAT(drawn(CRect{0, 0, 5, 5}), testing::Each(kWhite));
+    // A stream that inflates past its stated size is not drawn.
+    image.SetBinaryData(ImageType::CompressedPictureFile, CCompressEx::Compress(bmp).value(), bmp.size() - 1);
+    EXPECT_THAT(drawn(), testing::Each(kWhite));
+    image.SetBinaryData(ImageType::CompressedPictureFile, CCompressEx::Compress(bmp).value(), bmp.size());
     ASSERT_TRUE(R2DKLImageEx(image).StretchImage());
     EXPECT_EQ(image.GetDimension(), (CSize{240, 320}));
 
