@@ -124,6 +124,42 @@ TEST(Gen2Format, SmallerRecords)
         EXPECT_TRUE(Contains(saved, record)) << record;
 }
 
+TEST(Gen2Format, MultiZoneCodesMarkTheirDevice)
+{
+    for (const auto& [classId, setupNumber, marked] :
+         {std::tuple{112, 501, 1}, {112, 502, 1}, {112, 503, 0}, {111, 501, 0}}) {
+        R2DKLFile file;
+        file.AddDevice(290, "TV", 3).SetPreProgramInfo(classId, setupNumber);
+        const Bytes saved = file.SaveToMemory().value();
+        const auto device = LoadNumber<std::uint32_t>(saved, LoadNumber<std::uint32_t>(saved, 26) + 8);
+        EXPECT_EQ(Slice(saved, device + 22, 4), ByteWriter().U32(marked).Data()) << setupNumber;
+    }
+}
+
+TEST(Gen2Format, LookupTablesOnlyForTheOemModel)
+{
+    const auto saved = [](ProductModel model, bool withJump) {
+        R2DKLFile file;
+        file.SetEditorInfoPreset(model);
+        const R2DKLDevice main = file.AddDevice(290, "Main", R2Torv::kDeviceMain);
+        main.AddHardbuttonPage().AddButton(1, "Power");
+        const R2DKLButton key = main.AddPage().AddButton(R2Torv::kFirstSoftButton, "TV");
+        key.SetDeviceButton(true, 3);
+        if (withJump)
+            key.GetBeforeActionList(true).AddActionGeneric().SetAction_PageJump(3, 2);
+        return file.SaveToMemory().value();
+    };
+    const Bytes withoutJump = saved(ProductModel::Oem, false);
+    EXPECT_TRUE(Contains(withoutJump, "4232340000000000 0100 0100 4232350000000000 0100 0100")); // B24, B25
+    EXPECT_FALSE(Contains(withoutJump, "4431000000000000"));
+    EXPECT_TRUE(Contains(saved(ProductModel::Oem, true), "4431000000000000 0300 0200")); // D1
+
+    const Bytes plain = saved(ProductModel::Wizard, true);
+    const auto device = LoadNumber<std::uint32_t>(plain, LoadNumber<std::uint32_t>(plain, 26) + 8);
+    EXPECT_EQ(LoadNumber<std::uint32_t>(plain, 78), 0U);
+    EXPECT_EQ(Slice(plain, device + 37, 8), Bytes(8)); // after the fixed block and the name "Main"
+}
+
 TEST(Gen2Format, LcdButtonDiffersByModel)
 {
     R2VZObjButton button{
@@ -208,6 +244,11 @@ TEST(Gen2Format, WizardBlockTravelsAndCanFailBothWays)
     copy.SetWizardClass(&theirs);
     EXPECT_TRUE(file.CopyTo(copy));
     EXPECT_EQ(theirs.text, "slide 120");
+
+    // Copying prunes the source as saving it does.
+    file.GetImageList().CreateNewImage();
+    EXPECT_TRUE(file.CopyTo(copy));
+    EXPECT_EQ(file.GetImageList().GetCount(), 0);
 
     theirs.works = false;
     EXPECT_FALSE(file.CopyTo(copy));

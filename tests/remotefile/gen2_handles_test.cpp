@@ -226,6 +226,20 @@ TEST_F(Gen2Handles, Metadata)
     EXPECT_EQ(inputs.GetUpButton().GetItemID(), 3843);
 }
 
+TEST_F(Gen2Handles, AttributeSettersChangeOnlyTheirBit)
+{
+    tv.SetAttrFavoriteDevice(2);
+    tv.SetManagedInputs(3);
+    tv.SetExtraDevice(2, 1);
+    EXPECT_TRUE(tv.IsFavoriteDevice());
+    EXPECT_TRUE(tv.IsManagedInputs());
+    EXPECT_EQ(tv.GetExtraDevice().second, true);
+    EXPECT_EQ(tv.GetExtraDevice().first, false);
+    tv.SetManagedInputs(2);
+    EXPECT_FALSE(tv.IsManagedInputs());
+    EXPECT_TRUE(tv.IsFavoriteDevice());
+}
+
 TEST_F(Gen2Handles, VariablesAndCodes)
 {
     const R2DKLActionList list = power.GetAfterActionList(true);
@@ -353,6 +367,10 @@ TEST_F(Gen2Handles, PagesDrawEveryImageType)
     EXPECT_EQ(image.GetDimension(), (CSize{9, 2}));
     EXPECT_EQ(drawn(), inColor);
     EXPECT_THAT(drawn(CRect{0, 0, 5, 5}), testing::Each(kWhite));
+    // A stream that inflates past its stated size is not drawn.
+    image.SetBinaryData(ImageType::CompressedPictureFile, CCompressEx::Compress(bmp).value(), bmp.size() - 1);
+    EXPECT_THAT(drawn(), testing::Each(kWhite));
+    image.SetBinaryData(ImageType::CompressedPictureFile, CCompressEx::Compress(bmp).value(), bmp.size());
     ASSERT_TRUE(R2DKLImageEx(image).StretchImage());
     EXPECT_EQ(image.GetDimension(), (CSize{240, 320}));
 

@@ -42,7 +42,7 @@ inline void FillWithEverything(R2DKLFile& file)
     file.AddIndicator().AddImage(Bytes{9, 8, 7});
 }
 
-// Loads the bytes, then describes every action, draws every page and saves again.
+// Loads the bytes, then describes every action, draws every page in both states and saves again.
 inline bool LoadAndUse(ByteView bytes)
 {
     R2DKLFile file;
@@ -52,7 +52,8 @@ inline bool LoadAndUse(ByteView bytes)
     CDC dc(screen);
     for (const R2DKLDevice& device : file.GetDevices()) {
         for (const R2DKLPage& page : device.GetPages(true)) {
-            page.Draw(dc, 0);
+            for (const int graphic : {0, 1})
+                page.Draw(dc, graphic);
             for (const R2DKLButton& button : page.GetButtons()) {
                 for (const R2DKLAction& action : button.GetBeforeActionList(false).GetActions())
                     action.AsString();

@@ -113,13 +113,14 @@ public:
     bool IsHelpDevice() const;
     void SetAttrSlideshowDevice(bool on) const;
     bool IsSlideshowDevice() const;
-    void SetManagedInputs(bool on) const;
+    // These two take bit 0 of their arguments, so that 2 clears the flag.
+    void SetManagedInputs(int value) const;
     bool IsManagedInputs() const;
     void SetFinalizedLayout(bool on) const;
     bool IsFinalizedLayout() const;
     void SetVolumeControlable(bool on) const;
     bool IsVolumeControlable() const;
-    void SetExtraDevice(bool first, bool second) const;
+    void SetExtraDevice(int first, int second) const;
     ExtraDevice GetExtraDevice() const;
 
     // The first key of this device that selects the given one.

@@ -122,9 +122,9 @@ bool R2DKLDeviceEx::IsSlideshowDevice() const
     return field::HasBits(Record(), &Device::attributes, Device::kSlideshow);
 }
 
-void R2DKLDeviceEx::SetManagedInputs(bool on) const
+void R2DKLDeviceEx::SetManagedInputs(int value) const
 {
-    field::SetBits(Record(), &Device::attributes, Device::kManagedInputs, on);
+    field::SetBits(Record(), &Device::attributes, Device::kManagedInputs, (value & 1) != 0);
 }
 
 bool R2DKLDeviceEx::IsManagedInputs() const
@@ -152,10 +152,10 @@ bool R2DKLDeviceEx::IsVolumeControlable() const
     return field::HasBits(Record(), &Device::attributes, Device::kVolumeControllable);
 }
 
-void R2DKLDeviceEx::SetExtraDevice(bool first, bool second) const
+void R2DKLDeviceEx::SetExtraDevice(int first, int second) const
 {
-    field::SetBits(Record(), &Device::attributes, Device::kExtraFirst, first);
-    field::SetBits(Record(), &Device::attributes, Device::kExtraSecond, second);
+    field::SetBits(Record(), &Device::attributes, Device::kExtraFirst, (first & 1) != 0);
+    field::SetBits(Record(), &Device::attributes, Device::kExtraSecond, (second & 1) != 0);
 }
 
 R2DKLDeviceEx::ExtraDevice R2DKLDeviceEx::GetExtraDevice() const
