@@ -178,10 +178,12 @@ TEST_F(ActivitySlides, FavouritesDialTheirChannelsOnTheSource)
 
     Send("li_sele", "TV");
     Set("bu07", "News").Set("fl07", "News").Set("no07", "A12-3/").Set("po07", "30|45");
+    Set("bu08", "Kids").Set("po08", "12");
     ASSERT_EQ(Next(), kPowerOnButton);
     ASSERT_EQ(Back(), kFavorites);
     EXPECT_THAT(Rows("bu").front(), "News");
-    EXPECT_THAT((CStringArray{Get("fl07"), Get("no07"), Get("po07")}), ElementsAre("News", "12-3/", "30|45"));
+    EXPECT_THAT((CStringArray{Get("fl07"), Get("no07"), Get("po07"), Get("po08")}),
+                ElementsAre("News", "12-3/", "30|45", "12|0"));
 
     Send("li_sele", "DVD");
     Next();
