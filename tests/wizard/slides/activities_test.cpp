@@ -157,6 +157,36 @@ TEST_F(ActivitySlides, TheListAddsRenamesAndRemovesOnlyOnNext)
     EXPECT_FALSE(Device(kSecondActivity));
 }
 
+TEST_F(ActivitySlides, TheRoadStartsAfreshAndEndsWhenNoActivityIsLeft)
+{
+    Add({"ADD 2|Watch DVD|DVD"});
+    ASSERT_EQ(GoTo(kActivityStart), kActivityStart);
+    EXPECT_FALSE(Device(kFirstActivity));
+    ASSERT_EQ(Next(), kActivityLook);
+    EXPECT_EQ(Get("rbtn"), "1");
+
+    constexpr std::tuple<int, const char*, int> kCases[] = {
+        {kActivityLook, "", kActivitiesDone},    {kActivityLook, "1", kActivitiesDone},
+        {kActivityLook, "2", kThemes},           {kActivityLookWithPhotos, "7", kActivitiesDone},
+        {kActivityLookWithPhotos, "2", kThemes},
+    };
+    for (const auto& [from, choice, expected] : kCases) {
+        wizard.Config().SetListKind(ListKind::Devices);
+        GoTo(from);
+        Set("txt1", "stale").Set("rbtn", choice);
+        EXPECT_EQ(Next(), expected) << from << ' ' << choice;
+        EXPECT_EQ(wizard.Config().GetListKind(), ListKind::Activities) << from << ' ' << choice;
+        // Without an activity to set up, slide 0310 moves on before it writes anything.
+        EXPECT_TRUE(expected != kActivitiesDone || Get("txt1") == "stale") << from << ' ' << choice;
+    }
+    GoTo(kActivityLookWithPhotos);
+    EXPECT_EQ(Send("cb_crea"), kSlideshow);
+
+    GoTo(kActivitiesDone);
+    EXPECT_TRUE(wizard.Config().History().empty());
+    EXPECT_EQ(Next() / 10, kMainMenu / 10);
+}
+
 TEST_F(ActivitySlides, AnActivityOfOnesOwnAsksForItsDevice)
 {
     Add({"ADD 0|New Activity|"});
@@ -178,10 +208,12 @@ TEST_F(ActivitySlides, FavouritesDialTheirChannelsOnTheSource)
 
     Send("li_sele", "TV");
     Set("bu07", "News").Set("fl07", "News").Set("no07", "A12-3/").Set("po07", "30|45");
+    Set("bu08", "Kids").Set("po08", "12");
     ASSERT_EQ(Next(), kPowerOnButton);
     ASSERT_EQ(Back(), kFavorites);
     EXPECT_THAT(Rows("bu").front(), "News");
-    EXPECT_THAT((CStringArray{Get("fl07"), Get("no07"), Get("po07")}), ElementsAre("News", "12-3/", "30|45"));
+    EXPECT_THAT((CStringArray{Get("fl07"), Get("no07"), Get("po07"), Get("po08")}),
+                ElementsAre("News", "12-3/", "30|45", "12|0"));
 
     Send("li_sele", "DVD");
     Next();

@@ -150,7 +150,9 @@ private:
             const R2DKLButton button = activity.GetButtonByWizardButtonIndex(index, false);
             const CString position = Movie().GetRow("flob.ls_po", index);
             const CString number = Movie().GetRow("flob.ls_no", index);
-            button.GetBtnGraphic(0).SetTextPosition({ToInt(position), ToInt(position.Mid(position.Find('|') + 1))});
+            const int separator = position.Find('|');
+            const int y = separator < 0 ? 0 : ToInt(position.Mid(separator + 1));
+            button.GetBtnGraphic(0).SetTextPosition({ToInt(position), y});
             if (!number.IsEmpty())
                 SetChannel(button, number);
             else if (button.ButtonName().IsEmpty() && Movie().GetRow("flob.ls_fl", index).IsEmpty())

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kLongestInputName = 16;
+constexpr int kLastNameNumber = 99;
 constexpr const char* kMethodsMovie = "Input Selection Methods.swf";
 
 class InputSlide : public ButtonChoiceSlide {
@@ -38,14 +39,20 @@ public:
     {
         ShowButtons();
         Device().SetVariableMetaInputs();
-        Movie().SetRows("flob.ls_in", kInputRowCount, [&](int row) {
-            const R2DKLMetadata input = Inputs().GetInputsMetadataAt(row);
-            return ShownButtonOf(input, input.GetName());
-        });
+        SetVariableInputButtonNames();
         Present();
     }
 
 protected:
+    // An input without a button yet is offered the button that has its name.
+    void SetVariableInputButtonNames() const
+    {
+        Movie().SetRows("flob.ls_in", kInputRowCount, [&](int row) {
+            const R2DKLMetadata input = Inputs().GetInputsMetadataAt(row);
+            return ShownButtonOf(input, input.GetName());
+        });
+    }
+
     // Stops at the first input without a button.
     bool SaveInputButtons() const
     {
@@ -115,8 +122,10 @@ private:
     bool SaveInputNames() const
     {
         const CStringArray names = ListedInputs();
+        for (int row = 0; row < kInputRowCount; ++row)
+            if (const CString name = Movie().GetRow("flob.ls_li", row); !name.IsEmpty())
+                Trace(Format("%d, Found: %s\n", row, name.c_str()));
         for (auto name = names.begin(); name != names.end(); ++name) {
-            Trace(Format("%d, Found: %s\n", static_cast<int>(name - names.begin()), name->c_str()));
             if (std::find(name + 1, names.end(), *name) != names.end()) {
                 ShowMessageBox(Format("\nDuplicated input name: %s", name->c_str()), CWMessageBox::Type::Ok,
                                box_id::kNone);
@@ -139,7 +148,8 @@ private:
     {
         const CString cleaned = ListSafe(typed).Left(kLongestInputName);
         CString name = cleaned;
-        for (int number = 2; InputNamed(name); ++number)
+        // Past the last number the name is taken although it exists.
+        for (int number = 2; number <= kLastNameNumber && InputNamed(name); ++number)
             name = Format("%s (%d)", cleaned.c_str(), number);
         return name;
     }
