@@ -57,7 +57,8 @@ bool COstraDbManager::Create(const CString& path)
 void COstraDbManager::Close()
 {
     m_path.Empty();
-    m_file.reset();
+    // A closed memory database is an empty file that a later Create fills.
+    m_file = m_storage == Storage::Memory ? std::make_unique<CMemFile>() : nullptr;
     m_elements.Clear();
 }
 

@@ -4,8 +4,11 @@
 #include "support/recorders.h"
 #include "support/test_data.h"
 
+#include <ctime>
+#include <fcntl.h>
 #include <map>
 #include <random>
+#include <sys/stat.h>
 
 using testing::ElementsAre;
 
@@ -119,14 +122,22 @@ TEST_F(OstraDb, FindsNamesInAnyCaseAndHidesSystemRecords)
     EXPECT_EQ(COstraDb::INT2STR(255), "INT_000000FF");
 }
 
-TEST_F(OstraDb, ReusesAFreeSlotThatIsLargeEnough)
+TEST_F(OstraDb, ReusesAFreeSlotOnlyWhenTheContentEndsBeforeTheNextRecord)
 {
-    ASSERT_TRUE(AddBytes(db, "a rather long name", NoiseBytes(500)) && db.Add("last", 1));
-    ASSERT_TRUE(db.Delete("a rather long name"));
-    const auto size = FileSize(path);
-    ASSERT_TRUE(AddBytes(db, "small", NoiseBytes(100)));
-    EXPECT_EQ(FileSize(path), size);
-    EXPECT_THAT(Listed(db), ElementsAre("small", "last"));
+    // Stored uncompressed, 100 bytes take 111; the slot has eight bytes to spare after its content.
+    const std::pair<std::size_t, bool> cases[] = {{107, true}, {108, false}};
+    for (const auto& [length, reused] : cases) {
+        ASSERT_TRUE(db.Create(path));
+        ASSERT_TRUE(AddBytes(db, "a rather long name", NoiseBytes(100)) && db.Add("last", 1));
+        ASSERT_TRUE(db.Delete("a rather long name"));
+        const auto size = FileSize(path);
+        ASSERT_TRUE(AddBytes(db, "small", NoiseBytes(length)));
+        EXPECT_EQ(FileSize(path) == size, reused) << length;
+        const CStringArray order = reused ? CStringArray{"small", "last"} : CStringArray{"last", "small"};
+        EXPECT_EQ(Listed(db), order) << length;
+        ASSERT_TRUE(db.Open(path, false));
+        EXPECT_EQ(Content(db, "small"), NoiseBytes(length)) << length;
+    }
 }
 
 TEST_F(OstraDb, KeepsEveryRecordThroughThousandsOfChanges)
@@ -186,13 +197,16 @@ TEST_F(OstraDb, CompactionDropsFreeAndHiddenRecordsAndKeepsABackup)
     ASSERT_TRUE(AddBytes(db, "gone", NoiseBytes(3000)) && db.Add("$SYS$_KEY", 1) && db.Add("kept", 2));
     ASSERT_TRUE(db.Delete("gone"));
     const Bytes before = FileBytes(path);
+    std::tm written{.tm_min = 5, .tm_hour = 9, .tm_mday = 14, .tm_mon = 2, .tm_year = 108, .tm_isdst = -1};
+    const timespec times[] = {{std::mktime(&written), 0}, {std::mktime(&written), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 
     EXPECT_FALSE(db.CompactDb());
     EXPECT_EQ(db.GetCount(), 1);
     EXPECT_LT(FileSize(path), 300u);
-    const auto backups = *ListFolder(folder.Path(), "QZSYS.DAT_BACKUP_????_????_????.WQF");
-    ASSERT_EQ(backups.size(), 1u);
-    EXPECT_EQ(FileBytes(folder / backups[0].name), before);
+    EXPECT_EQ(FileBytes(folder / "QZSYS.DAT_BACKUP_2008_0314_0905.WQF"), before);
+    EXPECT_EQ(ListFolder(folder.Path())->size(), 2u);
+    EXPECT_TRUE(db.Add("added", 3));
 }
 
 TEST_F(OstraDb, FailedCompactionPutsTheBackupBack)
@@ -223,6 +237,27 @@ TEST_F(OstraDb, MemoryDatabaseReachesTheDiskOnlyWhenSaved)
     EXPECT_EQ(memory.GetFilePathName(), folder / "copy");
     ASSERT_TRUE(db.Open(folder / "copy", false));
     EXPECT_EQ(Content(db, "A"), NoiseBytes(3000));
+
+    memory.MemNew();
+    EXPECT_FALSE(memory.Add("B", 2));
+    EXPECT_TRUE(memory.CopyTo(folder / "empty") && FileBytes(folder / "empty").empty());
+    ASSERT_TRUE(memory.Create("") && memory.Add("B", 2));
+    EXPECT_EQ(prompts.Texts(), CStringArray(2, "Failed on adding record"));
+}
+
+TEST_F(OstraDb, ExtractsIntoAFileOrEmptiesIt)
+{
+    ASSERT_TRUE(db.Add("A", "text"));
+    const CString out = folder / "out.bin";
+    PutFile(out, "former");
+    EXPECT_FALSE(db.ExtractFile(out, "B"));
+    EXPECT_EQ(FileText(out), "");
+    EXPECT_TRUE(db.ExtractFile(out, "a"));
+    EXPECT_EQ(FileBytes(out), Hex("74 65 78 74 00"));
+
+    db.Close();
+    EXPECT_FALSE(db.ExtractFile(out, "a") || db.IsExistingRecord("a"));
+    EXPECT_EQ(db.GetFilePathName(), "");
 }
 
 TEST_F(OstraDb, ChecksTheHeaderButNotTheChecksums)
