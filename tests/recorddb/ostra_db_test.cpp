@@ -122,6 +122,18 @@ TEST_F(OstraDb, FindsNamesInAnyCaseAndHidesSystemRecords)
     EXPECT_EQ(COstraDb::INT2STR(255), "INT_000000FF");
 }
 
+TEST_F(OstraDb, KeepsNamesOfEveryLength)
+{
+    const CStringArray names = {"", std::string(0xFE, 'n'), std::string(0xFFFE, 'n'), AsText(NoiseBytes(70000))};
+    for (const CString& name : names)
+        ASSERT_TRUE(db.Add(name, name.GetLength()));
+    ASSERT_TRUE(db.Open(path, false));
+    EXPECT_EQ(Listed(db), names);
+    std::int32_t length = 0;
+    EXPECT_TRUE(db.Extract(length, names[3]));
+    EXPECT_EQ(length, 70000);
+}
+
 TEST_F(OstraDb, ReusesAFreeSlotOnlyWhenTheContentEndsBeforeTheNextRecord)
 {
     // Stored uncompressed, 100 bytes take 111; the slot has eight bytes to spare after its content.
