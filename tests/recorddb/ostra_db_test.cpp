@@ -95,6 +95,10 @@ TEST_F(OstraDb, FirstRecordHasTheDocumentedLayout)
     const std::uint32_t next = content + 12 + 8;
 
     ASSERT_EQ(info.size(), 67u);
+    // The capacity is reckoned before the record has its place: with no next offset yet, and room for eight more.
+    Bytes unplaced = info;
+    StoreNumber<std::uint32_t>(unplaced, 4, 0);
+    EXPECT_EQ(LoadNumber<std::uint32_t>(file, 20), CCompressEx::Compress(unplaced)->size() + 8);
     EXPECT_EQ(Slice(info, 0, 16), ByteWriter().U32(0).U32(next).U32(1).U32(12).Data());
     EXPECT_EQ(Slice(info, 20, 4), Hex("04000000"));
     EXPECT_EQ(Slice(info, 28, 39), Hex("00000000 D807 0300 0500 0E00 0900 0500 1E00 FA00"
