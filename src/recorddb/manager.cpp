@@ -129,8 +129,7 @@ std::optional<Bytes> COstraDbManager::Extract(const CString& name)
     if (!index)
         return std::nullopt;
     const COstraElement& element = m_elements.Chain()[*index];
-    const auto stream = element.ReadStream(*m_file);
-    auto content = stream ? CCompressEx::Decompress(*stream, element.content.length) : std::nullopt;
+    auto content = element.ReadContent(*m_file);
     if (!content)
         MessageBox("File error - [OstraDb:FELF1]");
     return content;
