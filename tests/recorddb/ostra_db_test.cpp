@@ -69,6 +69,12 @@ TEST(CompressEx, InflatesOnlyWholeStreamsWithinTheLimit)
     EXPECT_FALSE(CCompressEx::Decompress(stream, content.size() - 1));
     EXPECT_FALSE(CCompressEx::Decompress(Slice(stream, 0, stream.size() - 1), content.size()));
 
+    const Bytes noise = NoiseBytes(150000);
+    CMemFile file(*CCompressEx::Compress(noise));
+    EXPECT_EQ(CCompressEx::Decompress(file, file.GetLength(), noise.size()), noise);
+    file.Seek(1);
+    EXPECT_FALSE(CCompressEx::Decompress(file, file.GetLength(), noise.size()));
+
     CMemFile empty, deflated, inflated;
     EXPECT_TRUE(CCompressEx::Compress(empty, deflated));
     EXPECT_EQ(deflated.Data(), Hex("78 9C 03 00 00 00 00 01"));
