@@ -1,4 +1,3 @@
-#include "recorddb/compress.h"
 #include "recorddb/elements.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -8,8 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!elements.Read(file))
         return 0;
     for (const COstraElement& element : elements.Chain())
-        if (const auto stream = element.ReadStream(file))
-            CCompressEx::Decompress(*stream, element.content.length);
+        element.ReadContent(file);
     elements.Add(file, "A", AsBytes("content"));
     return 0;
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr std::uint32_t kPolynomial = 0x04C11DB7;
 // Room for nearly every real stream at the first try.
 constexpr std::size_t kUsualExpansion = 16;
+// Small enough to come from the heap rather than fresh pages.
+constexpr std::size_t kInputBlockBytes = 64 * 1024;
 
 constexpr auto kCrcTable = [] {
     std::array<std::uint32_t, 256> table{};
@@ -39,20 +41,47 @@ std::optional<Bytes> CCompressEx::Compress(ByteView content)
 
 std::optional<Bytes> CCompressEx::Decompress(ByteView stream, std::size_t limit)
 {
-    z_stream state{};
-    if (!std::in_range<uInt>(stream.size()) || inflateInit(&state) != Z_OK)
+    if (!std::in_range<uInt>(stream.size()))
         return std::nullopt;
-    state.next_in = stream.data();
-    state.avail_in = stream.size();
+    bool given = false;
+    return Inflate(stream.size(), limit, [&] { return std::exchange(given, true) ? ByteView() : stream; });
+}
+
+std::optional<Bytes> CCompressEx::Decompress(CFile& source, std::uint64_t length, std::size_t limit)
+{
+    if (length > source.Remaining())
+        return std::nullopt;
+    Bytes block(std::min<std::uint64_t>(length, kInputBlockBytes));
+    return Inflate(length, limit, [&] {
+        const std::size_t count = std::min<std::uint64_t>(block.size(), length);
+        length -= count;
+        return source.Read(ByteSpan(block).first(count)) == count ? ByteView(block).first(count) : ByteView();
+    });
+}
+
+std::optional<Bytes> CCompressEx::Inflate(std::uint64_t streamLength, std::size_t limit,
+                                          const std::function<ByteView()>& nextInput)
+{
+    z_stream state{};
+    if (inflateInit(&state) != Z_OK)
+        return std::nullopt;
 
     // One byte more than the limit tells a stream that is too long from one that just fits.
     const std::size_t capacity = std::min<std::size_t>(limit, std::numeric_limits<uInt>::max() - 1) + 1;
+    const std::uint64_t usualSize = (std::min<std::uint64_t>(streamLength, capacity) + 1) * kUsualExpansion;
     Bytes content;
     int result = Z_OK;
     while (result == Z_OK && state.total_out < capacity) {
-        content.resize(std::min(capacity, std::max(content.size() * 2, (stream.size() + 1) * kUsualExpansion)));
-        state.next_out = content.data() + state.total_out;
-        state.avail_out = content.size() - state.total_out;
+        if (state.avail_in == 0) {
+            const ByteView input = nextInput();
+            state.next_in = input.data();
+            state.avail_in = input.size();
+        }
+        if (state.avail_out == 0) {
+            content.resize(std::min<std::uint64_t>(capacity, std::max<std::uint64_t>(content.size() * 2, usualSize)));
+            state.next_out = content.data() + state.total_out;
+            state.avail_out = content.size() - state.total_out;
+        }
         result = inflate(&state, Z_NO_FLUSH);
     }
     content.resize(state.total_out);
@@ -79,8 +108,8 @@ bool CCompressEx::Compress(CFile& source, CFile& destination)
 
 bool CCompressEx::Decompress(CFile& source, CFile& destination)
 {
-    const auto stream = source.ReadAll();
-    const auto content = stream ? Decompress(*stream, std::numeric_limits<std::size_t>::max()) : std::nullopt;
+    source.Seek(0);
+    const auto content = Decompress(source, source.GetLength(), std::numeric_limits<std::size_t>::max());
     return content && destination.Write(*content);
 }
 

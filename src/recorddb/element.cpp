@@ -102,10 +102,10 @@ bool COstraElement::WriteInfo(CFile& file) const
     return WriteAt(file, offset, out.Data());
 }
 
-std::optional<Bytes> COstraElement::ReadStream(CFile& file) const
+std::optional<Bytes> COstraElement::ReadContent(CFile& file) const
 {
     file.Seek(ContentOffset());
-    return file.ReadExactly(deflated.length);
+    return CCompressEx::Decompress(file, deflated.length, content.length);
 }
 
 bool COstraElement::WriteStream(CFile& file, ByteView stream) const

@@ -19,7 +19,8 @@ struct COstraElement {
     static std::optional<COstraElement> Read(CFile& file, std::uint32_t offset);
     // Fails without writing when the description does not fit the info area.
     bool WriteInfo(CFile& file) const;
-    std::optional<Bytes> ReadStream(CFile& file) const;
+    // The inflated content, no longer than it says it is.
+    std::optional<Bytes> ReadContent(CFile& file) const;
     bool WriteStream(CFile& file, ByteView stream) const;
 
     bool IsFree() const { return flags & kFree; }

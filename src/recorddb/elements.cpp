@@ -2,6 +2,7 @@
 
 #include "recorddb/compress.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -10,6 +11,42 @@ namespace {
 constexpr std::uint32_t kInfoSlack = 8;
 constexpr std::uint32_t kTerminalInfoSlack = 10;
 constexpr std::uint32_t kGapAfterContent = 8;
+constexpr std::size_t kReadAheadBytes = 64 * 1024;
+
+// Opening reads every header and info of the chain, a few dozen bytes each and mostly one after another, so they are
+// served from blocks of the file. Nothing else changes the file meanwhile.
+class ReadAhead : public CFile {
+public:
+    explicit ReadAhead(CFile& file) : m_file(file), m_length(file.GetLength()) {}
+
+    std::size_t Read(ByteSpan buffer) override
+    {
+        const std::uint64_t position = GetPosition();
+        if (position < m_start || position + buffer.size() > m_start + m_block.size()) {
+            m_file.Seek(position);
+            if (buffer.size() > kReadAheadBytes) {
+                Seek(position + m_file.Read(buffer));
+                return GetPosition() - position;
+            }
+            m_block.resize(kReadAheadBytes);
+            m_block.resize(m_file.Read(m_block));
+            m_start = position;
+        }
+        const std::size_t count = std::min<std::uint64_t>(buffer.size(), m_start + m_block.size() - position);
+        std::copy_n(m_block.begin() + (position - m_start), count, buffer.begin());
+        Seek(position + count);
+        return count;
+    }
+
+    bool Write(ByteView) override { return false; }
+    std::uint64_t GetLength() const override { return m_length; }
+
+private:
+    CFile& m_file;
+    const std::uint64_t m_length;
+    std::uint64_t m_start = 0;
+    Bytes m_block;
+};
 
 COstraElement Terminal(std::uint32_t offset, std::uint32_t previous)
 {
@@ -45,11 +82,12 @@ std::optional<COstraElement> FitInto(const COstraElement& slot, COstraElement re
 bool COstraElements::Read(CFile& file)
 {
     Clear();
+    ReadAhead chainFile(file);
     std::vector<COstraElement> chain;
     std::unordered_set<std::uint32_t> visited;
     std::uint32_t offset = 0;
     do {
-        auto element = COstraElement::Read(file, offset);
+        auto element = COstraElement::Read(chainFile, offset);
         if (!element || !visited.insert(offset).second)
             return false;
         offset = element->next;

@@ -57,7 +57,8 @@ bool COstraDbManager::Create(const CString& path)
 void COstraDbManager::Close()
 {
     m_path.Empty();
-    m_file.reset();
+    // A closed memory database is an empty file that a later Create fills.
+    m_file = m_storage == Storage::Memory ? std::make_unique<CMemFile>() : nullptr;
     m_elements.Clear();
 }
 
@@ -128,8 +129,7 @@ std::optional<Bytes> COstraDbManager::Extract(const CString& name)
     if (!index)
         return std::nullopt;
     const COstraElement& element = m_elements.Chain()[*index];
-    const auto stream = element.ReadStream(*m_file);
-    auto content = stream ? CCompressEx::Decompress(*stream, element.content.length) : std::nullopt;
+    auto content = element.ReadContent(*m_file);
     if (!content)
         MessageBox("File error - [OstraDb:FELF1]");
     return content;

@@ -9,7 +9,7 @@ class COstraDbManager {
 public:
     enum class Storage { Disk, Memory };
 
-    explicit COstraDbManager(Storage storage) : m_storage(storage) {}
+    explicit COstraDbManager(Storage storage) : m_storage(storage) { Close(); }
 
     bool Open(const CString& path, bool writable);
     bool Create(const CString& path);
@@ -35,6 +35,6 @@ private:
     Storage m_storage;
     CString m_path;
     bool m_writable = false;
-    std::unique_ptr<CFile> m_file; // null while closed
+    std::unique_ptr<CFile> m_file; // on disk, null while closed
     COstraElements m_elements;
 };

@@ -48,9 +48,8 @@ bool COstraDb::ExtractFile(CFile& destination, const CString& name)
 
 bool COstraDb::ExtractFile(const CString& path, const CString& name)
 {
-    CDiskFile destination;
-    return destination.Open(path, {.access = CDiskFile::Access::Write, .create = true, .unshared = true}) &&
-           ExtractFile(destination, name) && destination.Close();
+    const auto content = m_manager.Extract(name);
+    return ReplaceFile(path, content.value_or(Bytes())) && content;
 }
 
 bool COstraDb::Extract(std::int32_t& value, const CString& name)

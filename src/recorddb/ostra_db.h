@@ -28,7 +28,7 @@ public:
 
     // Writes at the destination's position, then rewinds it.
     bool ExtractFile(CFile& destination, const CString& name);
-    // Empties the file even when there is no such record.
+    // Replaces the file, with nothing when there is no such record.
     bool ExtractFile(const CString& path, const CString& name);
     bool Extract(std::int32_t& value, const CString& name);
     bool Extract(CString& text, const CString& name);

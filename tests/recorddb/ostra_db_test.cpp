@@ -4,8 +4,11 @@
 #include "support/recorders.h"
 #include "support/test_data.h"
 
+#include <ctime>
+#include <fcntl.h>
 #include <map>
 #include <random>
+#include <sys/stat.h>
 
 using testing::ElementsAre;
 
@@ -66,6 +69,12 @@ TEST(CompressEx, InflatesOnlyWholeStreamsWithinTheLimit)
     EXPECT_FALSE(CCompressEx::Decompress(stream, content.size() - 1));
     EXPECT_FALSE(CCompressEx::Decompress(Slice(stream, 0, stream.size() - 1), content.size()));
 
+    const Bytes noise = NoiseBytes(150000);
+    CMemFile file(*CCompressEx::Compress(noise));
+    EXPECT_EQ(CCompressEx::Decompress(file, file.GetLength(), noise.size()), noise);
+    file.Seek(1);
+    EXPECT_FALSE(CCompressEx::Decompress(file, file.GetLength(), noise.size()));
+
     CMemFile empty, deflated, inflated;
     EXPECT_TRUE(CCompressEx::Compress(empty, deflated));
     EXPECT_EQ(deflated.Data(), Hex("78 9C 03 00 00 00 00 01"));
@@ -92,6 +101,10 @@ TEST_F(OstraDb, FirstRecordHasTheDocumentedLayout)
     const std::uint32_t next = content + 12 + 8;
 
     ASSERT_EQ(info.size(), 67u);
+    // The capacity is reckoned before the record has its place: with no next offset yet, and room for eight more.
+    Bytes unplaced = info;
+    StoreNumber<std::uint32_t>(unplaced, 4, 0);
+    EXPECT_EQ(LoadNumber<std::uint32_t>(file, 20), CCompressEx::Compress(unplaced)->size() + 8);
     EXPECT_EQ(Slice(info, 0, 16), ByteWriter().U32(0).U32(next).U32(1).U32(12).Data());
     EXPECT_EQ(Slice(info, 20, 4), Hex("04000000"));
     EXPECT_EQ(Slice(info, 28, 39), Hex("00000000 D807 0300 0500 0E00 0900 0500 1E00 FA00"
@@ -119,14 +132,34 @@ TEST_F(OstraDb, FindsNamesInAnyCaseAndHidesSystemRecords)
     EXPECT_EQ(COstraDb::INT2STR(255), "INT_000000FF");
 }
 
-TEST_F(OstraDb, ReusesAFreeSlotThatIsLargeEnough)
+TEST_F(OstraDb, KeepsNamesOfEveryLength)
 {
-    ASSERT_TRUE(AddBytes(db, "a rather long name", NoiseBytes(500)) && db.Add("last", 1));
-    ASSERT_TRUE(db.Delete("a rather long name"));
-    const auto size = FileSize(path);
-    ASSERT_TRUE(AddBytes(db, "small", NoiseBytes(100)));
-    EXPECT_EQ(FileSize(path), size);
-    EXPECT_THAT(Listed(db), ElementsAre("small", "last"));
+    const CStringArray names = {"", std::string(0xFE, 'n'), std::string(0xFFFE, 'n'), AsText(NoiseBytes(70000))};
+    for (const CString& name : names)
+        ASSERT_TRUE(db.Add(name, name.GetLength()));
+    ASSERT_TRUE(db.Open(path, false));
+    EXPECT_EQ(Listed(db), names);
+    std::int32_t length = 0;
+    EXPECT_TRUE(db.Extract(length, names[3]));
+    EXPECT_EQ(length, 70000);
+}
+
+TEST_F(OstraDb, ReusesAFreeSlotOnlyWhenTheContentEndsBeforeTheNextRecord)
+{
+    // Stored uncompressed, 100 bytes take 111; the slot has eight bytes to spare after its content.
+    const std::pair<std::size_t, bool> cases[] = {{107, true}, {108, false}};
+    for (const auto& [length, reused] : cases) {
+        ASSERT_TRUE(db.Create(path));
+        ASSERT_TRUE(AddBytes(db, "a rather long name", NoiseBytes(100)) && db.Add("last", 1));
+        ASSERT_TRUE(db.Delete("a rather long name"));
+        const auto size = FileSize(path);
+        ASSERT_TRUE(AddBytes(db, "small", NoiseBytes(length)));
+        EXPECT_EQ(FileSize(path) == size, reused) << length;
+        const CStringArray order = reused ? CStringArray{"small", "last"} : CStringArray{"last", "small"};
+        EXPECT_EQ(Listed(db), order) << length;
+        ASSERT_TRUE(db.Open(path, false));
+        EXPECT_EQ(Content(db, "small"), NoiseBytes(length)) << length;
+    }
 }
 
 TEST_F(OstraDb, KeepsEveryRecordThroughThousandsOfChanges)
@@ -186,13 +219,16 @@ TEST_F(OstraDb, CompactionDropsFreeAndHiddenRecordsAndKeepsABackup)
     ASSERT_TRUE(AddBytes(db, "gone", NoiseBytes(3000)) && db.Add("$SYS$_KEY", 1) && db.Add("kept", 2));
     ASSERT_TRUE(db.Delete("gone"));
     const Bytes before = FileBytes(path);
+    std::tm written{.tm_min = 5, .tm_hour = 9, .tm_mday = 14, .tm_mon = 2, .tm_year = 108, .tm_isdst = -1};
+    const timespec times[] = {{std::mktime(&written), 0}, {std::mktime(&written), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 
     EXPECT_FALSE(db.CompactDb());
     EXPECT_EQ(db.GetCount(), 1);
     EXPECT_LT(FileSize(path), 300u);
-    const auto backups = *ListFolder(folder.Path(), "QZSYS.DAT_BACKUP_????_????_????.WQF");
-    ASSERT_EQ(backups.size(), 1u);
-    EXPECT_EQ(FileBytes(folder / backups[0].name), before);
+    EXPECT_EQ(FileBytes(folder / "QZSYS.DAT_BACKUP_2008_0314_0905.WQF"), before);
+    EXPECT_EQ(ListFolder(folder.Path())->size(), 2u);
+    EXPECT_TRUE(db.Add("added", 3));
 }
 
 TEST_F(OstraDb, FailedCompactionPutsTheBackupBack)
@@ -223,6 +259,27 @@ TEST_F(OstraDb, MemoryDatabaseReachesTheDiskOnlyWhenSaved)
     EXPECT_EQ(memory.GetFilePathName(), folder / "copy");
     ASSERT_TRUE(db.Open(folder / "copy", false));
     EXPECT_EQ(Content(db, "A"), NoiseBytes(3000));
+
+    memory.MemNew();
+    EXPECT_FALSE(memory.Add("B", 2));
+    EXPECT_TRUE(memory.CopyTo(folder / "empty") && FileBytes(folder / "empty").empty());
+    ASSERT_TRUE(memory.Create("") && memory.Add("B", 2));
+    EXPECT_EQ(prompts.Texts(), CStringArray(2, "Failed on adding record"));
+}
+
+TEST_F(OstraDb, ExtractsIntoAFileOrEmptiesIt)
+{
+    ASSERT_TRUE(db.Add("A", "text"));
+    const CString out = folder / "out.bin";
+    PutFile(out, "former");
+    EXPECT_FALSE(db.ExtractFile(out, "B"));
+    EXPECT_EQ(FileText(out), "");
+    EXPECT_TRUE(db.ExtractFile(out, "a"));
+    EXPECT_EQ(FileBytes(out), Hex("74 65 78 74 00"));
+
+    db.Close();
+    EXPECT_FALSE(db.ExtractFile(out, "a") || db.IsExistingRecord("a"));
+    EXPECT_EQ(db.GetFilePathName(), "");
 }
 
 TEST_F(OstraDb, ChecksTheHeaderButNotTheChecksums)

@@ -6,6 +6,8 @@
 #include "toolkit/hex_file.h"
 #include "toolkit/text_file.h"
 
+#include <filesystem>
+
 using testing::ElementsAre;
 using Flavour = TLHexFile::Flavour;
 
@@ -69,6 +71,31 @@ TEST(TLFile, DeletesMatchingFilesButNoFolders)
         PutFile(folder / name, "");
     EXPECT_EQ(TLFile::DeleteMultipleFiles(folder.Path(), "*.tmp"), 2);
     EXPECT_TRUE(TLFile::IsExistingFile(folder / "c.dat") && TLFile::IsExistingFile(folder / "d.tmp/e.tmp"));
+}
+
+TEST(TLFile, MeasuresFilesOfFourGibibytesAndMore)
+{
+    const PrivateFolder folder;
+    PutFile(folder / "large", "");
+    std::filesystem::resize_file((folder / "large").str(), std::uint64_t{5} << 30);
+    EXPECT_EQ(TLFile::GetFileSizeEx(folder / "large"), std::uint64_t{5} << 30);
+    EXPECT_EQ(TLFile::GetFileSize32(folder / "large"), 0u);
+}
+
+TEST(TLFile, LeavesAHandleThatItWrapsOpen)
+{
+    const PrivateFolder folder;
+    PutFile(folder / "a", "ab");
+    CDiskFile handle;
+    ASSERT_TRUE(handle.Open(folder / "a"));
+    Bytes byte(1);
+    {
+        TLFile wrapped(handle);
+        EXPECT_TRUE(wrapped.ReadExt(byte));
+    }
+    EXPECT_TRUE(handle.IsOpen());
+    EXPECT_EQ(handle.Read(byte), 1u);
+    EXPECT_EQ(byte, Hex("62"));
 }
 
 TEST(TLFileBulkRead, ServesItsBlockAndIsEmptyAfterAFailure)
