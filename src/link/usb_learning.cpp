@@ -143,6 +143,7 @@ void CUsbLearning::Listen(CUsbFunctions& usb)
     }
     m_state = State::Listening;
     m_movie.SetVariable("flob.ls_posi", Format("%d", m_position));
+    m_movie.SetVariable("flob.ls_lbtn", Format("%d", m_selected));
     Report("READY...", true);
 }
 
@@ -152,6 +153,7 @@ void CUsbLearning::Finish(bool good)
     m_states[button] = good ? SlotState::Learned : SlotState::Failed;
     m_state = good ? State::Good : State::GaveUp;
     Report(good ? "GOOD!" : "FAILED!", false);
+    m_movie.SetVariable("flob.ls_lbtn", "");
     m_movie.SetVariable("flob.ls_resu", Format("%d", button));
     m_movie.SetVariable("flob.ls_retn", good ? "GOOD" : "FAILED");
     if (good && m_host.learned)

@@ -13,6 +13,7 @@ class CUsbFunctions;
 //   flob.ls_flag  "1" while the remote listens
 //   flob.ls_text  what is going on: "READY...", "GOOD!", "FAILED!" and the like
 //   flob.ls_posi  the position of the button in the learning order
+//   flob.ls_lbtn  the number of the button that it listens for, while it does
 //   flob.ls_retn  "GOOD" or "FAILED" once a button is done with
 //   flob.ls_resu  the number of that button
 class CUsbLearning {
