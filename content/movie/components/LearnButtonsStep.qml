@@ -24,7 +24,6 @@ Step {
     aside: RemotePicture {
         learning: true
         badMark: "0"
-        goodMark: "1"
         onClicked: number => {
             if (Movie.get(Movie.slot("ba", number)) !== "2")
                 Movie.send("", number)

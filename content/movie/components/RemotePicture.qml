@@ -7,7 +7,7 @@ RemoteKeys {
 
     // A click puts the bad mark on a key, or takes it off.
     property bool marking
-    // What learning reports; the key that the remote listens for is drawn as chosen.
+    // While the remote learns, the key that it listens for is drawn as chosen.
     property bool learning
     property alias lcd: lcd
 
@@ -73,20 +73,6 @@ RemoteKeys {
             lcd.turn(label === "PAGE-" ? -1 : 1)
         else if (marking)
             Movie.set(mark, Movie.flag(mark) ? 0 : 1)
-    }
-
-    Rectangle {
-        objectName: "learning state"
-        visible: picture.learning && Movie.get("ls_text").trim() !== ""
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: 4
-        width: state.implicitWidth + 24
-        height: 20
-        radius: 10
-        color: Movie.flag("ls_flag") ? "#ffd84a" : "#e8edf3"
-
-        Label { id: state; anchors.centerIn: parent; text: Movie.get("ls_text"); font.bold: true; color: "#1c222b" }
     }
 
     RowLayout {

@@ -27,10 +27,11 @@ Step {
             required property int index
             required property string modelData
             readonly property bool learned: (Movie.get("ls_rlst").split("|")[index] ?? "") === "1"
+            readonly property bool listening: Movie.flag("ls_flag") && Movie.get("ls_lbtn") === String(index)
 
             Layout.fillWidth: true
-            entry: (learned ? "\u2713  " : "\u2022  ") + modelData
-            selected: learned
+            entry: (learned ? "\u2713  " : "     ") + modelData + (listening ? "  \u2190 press it now" : "")
+            selected: listening
         }
     }
 }

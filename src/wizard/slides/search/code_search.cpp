@@ -139,8 +139,11 @@ private:
     {
         if (button < 0 || button >= static_cast<int>(m_learned.size()))
             return;
-        const bool known = Processor().Scanner().AddLearned(signal);
-        m_learned[button] = known ? "1" : "0";
+        // A signal without a frame is asked for again.
+        const bool usable = Processor().Scanner().AddLearned(signal);
+        if (!usable)
+            m_learning->SetSlotState(button, CUsbLearning::SlotState::ToLearn);
+        m_learned[button] = usable ? "1" : "0";
         SetVariable("flob.ls_rlst", Join(m_learned, "|"));
     }
 
