@@ -1,3 +1,4 @@
+#include "builder/action_metadata.h"
 #include "builder/file_builder.h"
 #include "builder/font_creator.h"
 #include "builder/image.h"
@@ -143,4 +144,28 @@ TEST(FileBuilder, BuildsAFileThatOpensAgainWithItsFontsAndCodes)
     EXPECT_TRUE(volumeUp.GetActionIRCodeAt(0).IsPrep44());
     // The wizard's document is left as it was.
     EXPECT_FALSE(engine.wizard.File().GetFont(remote_font::kRegular));
+}
+
+TEST(TestFiles, PutTestButtonsSevenAndUpOnFurtherPages)
+{
+    R2DKLFile file;
+    const R2DKLDeviceEx device = file.AddDevice(R2Torv::kGroupDevices, "TV", 1);
+    const R2DKLMetadataInputs inputs = device.GetInputsMetadata();
+    inputs.SetInputMethod(1);
+    inputs.SetKnownInputMethod(true);
+    for (int input = 0; input < 8; ++input) {
+        const R2DKLMetadata record = inputs.AddMetadata();
+        record.SetName(Format("HDMI %d", input + 1));
+        record.GetActionList().AddActionGeneric().SetAction_Delay(100 + input);
+    }
+    R2DKLFile test;
+    ASSERT_TRUE(CWActionMetadata::BuildMetadataTestFile(test, inputs));
+    const R2DKLDevice tried = test.GetDevices().back();
+    EXPECT_EQ(tried.DeviceName(), "Test via Download");
+    CStringArray firstPage;
+    for (int place = 0; place < 6; ++place)
+        firstPage.push_back(tried.GetButton(R2Torv::kFirstLCDPage, R2Torv::kFirstSoftButton + place).ButtonName());
+    EXPECT_THAT(firstPage, ElementsAre("HDMI 1", "HDMI 2", "HDMI 3", "HDMI 4", "HDMI 5", "HDMI 6"));
+    EXPECT_EQ(tried.GetButton(R2Torv::kFirstLCDPage + 1, R2Torv::kFirstSoftButton).ButtonName(), "HDMI 7");
+    EXPECT_EQ(tried.GetButton(R2Torv::kFirstLCDPage + 1, R2Torv::kFirstSoftButton + 1).ButtonName(), "HDMI 8");
 }

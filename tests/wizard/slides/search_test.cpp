@@ -4,6 +4,7 @@
 #include "irdb/ids.h"
 #include "support/engine_driver.h"
 #include "support/test_data.h"
+#include "wizard/processor.h"
 
 #include <filesystem>
 #include <thread>
@@ -257,4 +258,44 @@ TEST_F(CodeSearch, LearningWithoutTheRemoteAsksOnce)
     EXPECT_EQ(Get("titl"), "Not Connected");
     EXPECT_EQ(Get("text"), "NO CONNECTION!");
     EXPECT_EQ(Press("Cancel"), kButtonNames);
+}
+
+TEST_F(CodeSearch, NamesAreReadBackWithoutInventingOrRenamingButtons)
+{
+    Device(kTv).GetButtonByWizardButtonIndex(0, true).SetButtonName("Closed Captions Menu");
+    for (const int screen : {kTestButtonsLive, kTestButtonsByDownload}) {
+        SCOPED_TRACE(screen);
+        Set("bu30", "Left over");
+        GoTo(screen);
+        EXPECT_EQ(Get("bu30"), "");
+        Next();
+        EXPECT_FALSE(Button(30));
+        EXPECT_EQ(Button(0).ButtonName(), "Closed Captions Menu");
+    }
+}
+
+TEST_F(CodeSearch, EachSlideGoesOnAsItsAnswersSay)
+{
+    EXPECT_EQ(Set("rbtn", "").Next(), kButtonNames);
+
+    wizard.Config().punchThrough = PunchThrough::ChosenEach;
+    GoTo(kTestButtonsLive);
+    EXPECT_EQ(Next(), kPunchThroughDevice);
+    GoTo(kButtonNames);
+    Next();
+    Press("Skip this Device for Now");
+    EXPECT_THAT(PopupText().str(), HasSubstr("click on Tune Up to set up this device"));
+    EXPECT_EQ(Press("OK"), kPunchThroughDevice);
+
+    wizard.Processor().memory.road = SlideMemory::Road::TuneUp;
+    GoTo(kTestButtonsLive);
+    EXPECT_EQ(Next(), kTuneActivities);
+
+    GoTo(kBeforeLearning);
+    EXPECT_EQ(Next(), kButtonNames);
+
+    GoTo(kActivityRoad);
+    EXPECT_EQ(wizard.Config().GetListKind(), ListKind::Activities);
+    EXPECT_EQ(Next(), kActivityStart);
+    EXPECT_EQ(wizard.Config().GetListKind(), ListKind::Activities);
 }

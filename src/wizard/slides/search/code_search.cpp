@@ -327,13 +327,12 @@ public:
     {
         if (boxId == kOwnBox && button == kRetry)
             return StartButtonTest();
+        // The note needs no answer: the device is left at once, and the next screen waits behind the note.
         if (boxId == kOwnBox) {
             Box().Show({.text = "After you've finished replacing all your other remotes, click on Tune Up to set up "
                                 "this device.",
                         .id = kTuneUpNoteBox});
             FinishDevice();
-        } else if (boxId == kTuneUpNoteBox) {
-            JumpToSlide(slide::kBrand);
         }
     }
 
