@@ -51,6 +51,17 @@ protected:
             User().Click(item);
     }
 
+    // From the first screen to the TV's brand.
+    void NameTheTv()
+    {
+        On("Set up your remote", {"Next"});
+        User().Type("TV");
+        User().Press(Key::kEnter);
+        User().Press(Key::kEnter);
+        On("What kind of device is each?", {"Next"});
+        On("Which devices have inputs to switch?", {"Next"});
+    }
+
     void Point(const CString& name, const CString& signal) const { PutFile(remote + "learn/" + name, signal); }
 
     const PrivateFolder folder;
@@ -61,12 +72,7 @@ protected:
 
 TEST_F(LearnedRoad, FindsTheCodesTestsAndLearnsAButtonAndSendsThem)
 {
-    On("Set up your remote", {"Next"});
-    User().Type("TV");
-    User().Press(Key::kEnter);
-    User().Press(Key::kEnter);
-    On("What kind of device is each?", {"Next"});
-    On("Which devices have inputs to switch?", {"Next"});
+    NameTheTv();
     On("What brand is your TV?", {"ZENITH", "Next"});
     On("What model is your TV?", {});
     User().Type("Z-27");
@@ -114,12 +120,7 @@ TEST_F(LearnedRoad, FindsTheCodesTestsAndLearnsAButtonAndSendsThem)
 
 TEST_F(LearnedRoad, AnInterruptedDownloadKeepsTheDocumentAndCanBeTriedAgain)
 {
-    On("Set up your remote", {"Next"});
-    User().Type("TV");
-    User().Press(Key::kEnter);
-    User().Press(Key::kEnter);
-    On("What kind of device is each?", {"Next"});
-    On("Which devices have inputs to switch?", {"Next"});
+    NameTheTv();
     On("What brand is your TV?", {"SAMSUNG", "Next"});
     On("What model is your TV?", {"LN40C530", "Next"});
     On("Test your TV now?", {"Test later", "Next"});
