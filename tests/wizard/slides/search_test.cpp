@@ -202,8 +202,10 @@ TEST_F(CodeSearch, AFailedTestSendBlocksTheOthersOnTheList)
     EXPECT_EQ(SentLines().size(), 1u);
     std::filesystem::remove_all(RemoteFolder().str());
     Send("cb_butn", Format("%d", kVolumeUpIndex));
-    EXPECT_EQ(Popup(), 0);
+    EXPECT_EQ(Get("titl"), "Not Connected");
+    Press("OK");
     PlugIn();
+    Set("titl", "");
     Send("cb_butn", Format("%d", kVolumeUpIndex));
     EXPECT_EQ(Get("titl"), "Not Connected");
     EXPECT_FALSE(FileExists(RemoteFolder() + "sent.log"));

@@ -17,8 +17,8 @@ constexpr int kMostListed = 10;
 constexpr int kListWidth = 20;
 constexpr int kOwnBox = 0;
 constexpr int kTuneUpNoteBox = 1;
-// Slide 0190's buttons, in the order in which they are learned.
-constexpr std::array<const char*, 5> kSearchButtons{"POWER ON", "CH+", "VOL+", "1", "UP"};
+// Slide 0190 learns five buttons, in the order of its list.
+constexpr int kSearchButtonCount = 5;
 
 // The learning object's box when the remote is not plugged in.
 void ShowLearningNotConnected(CWMessageBox& box)
@@ -74,8 +74,7 @@ public:
         Processor().Scanner().ClearAll();
         SetVariable("flob.ls_blst", "POWER ON|CH+|VOL+|1|UP");
         Device().SetVariableCurrentDeviceName();
-        m_learned.assign(kSearchButtons.size(), "0");
-        SetVariable("flob.ls_rlst", Join(m_learned, "|"));
+        ClearLearned();
         PrepareLearning();
         Present();
         PrepareLearning();
@@ -115,24 +114,28 @@ public:
             return;
         if (button != kOk)
             return LearnButtonByButton();
-        for (int i = 0; i < 5; ++i)
+        for (int row = 0; row < kSearchButtonCount; ++row)
             SetVariable("flob.ls_retn", " ");
         Processor().Scanner().ClearAll();
-        m_learned.assign(kSearchButtons.size(), "0");
-        SetVariable("flob.ls_rlst", Join(m_learned, "|"));
-        for (std::size_t i = 0; i < kSearchButtons.size(); ++i)
-            m_learning->SetSlotState(static_cast<int>(i), CUsbLearning::SlotState::ToLearn);
+        ClearLearned();
+        for (int row = 0; row < kSearchButtonCount; ++row)
+            m_learning->SetSlotState(row, CUsbLearning::SlotState::ToLearn);
     }
 
 private:
+    void ClearLearned()
+    {
+        m_learned.assign(kSearchButtonCount, "0");
+        SetVariable("flob.ls_rlst", Join(m_learned, "|"));
+    }
+
     void PrepareLearning()
     {
         m_learning->Prepare([](int) { return false; });
         for (int button = 0; button < CUsbLearning::kSlotCount; ++button)
             if (m_learning->GetSlotState(button) == CUsbLearning::SlotState::Untouched)
-                m_learning->SetSlotState(button, button < static_cast<int>(kSearchButtons.size())
-                                                     ? CUsbLearning::SlotState::ToLearn
-                                                     : CUsbLearning::SlotState::None);
+                m_learning->SetSlotState(button, button < kSearchButtonCount ? CUsbLearning::SlotState::ToLearn
+                                                                             : CUsbLearning::SlotState::None);
     }
 
     void OnLearned(int button, const PulseTrain& signal)
@@ -238,8 +241,10 @@ private:
             return;
         }
         const R2DKLButton button = Device().GetButtonByWizardButtonIndex(index, false);
-        if (button && !Connection().SendButtonIRCodes(button))
-            m_sendAllowed = false;
+        if (!button || Connection().SendButtonIRCodes(button))
+            return;
+        m_sendAllowed = false;
+        Box().ShowNotConnected(CWMessageBox::Type::Ok);
     }
 
     // The entry whose flag in "flob.ls_work" is "1".
@@ -261,7 +266,7 @@ private:
 
     CCDbScanResult m_result;
     int m_listed = 0;
-    // Cleared by a failed send, so that the user is told rather than left guessing.
+    // Cleared by a failed send: from then on each press only says that the remote is not connected.
     bool m_sendAllowed = true;
 };
 
