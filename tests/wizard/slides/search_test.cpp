@@ -301,3 +301,22 @@ TEST_F(CodeSearch, EachSlideGoesOnAsItsAnswersSay)
     EXPECT_EQ(Next(), kActivityStart);
     EXPECT_EQ(wizard.Config().GetListKind(), ListKind::Activities);
 }
+
+TEST_F(CodeSearch, TheDownloadPopupClosesAfterAVeryShortDownload)
+{
+    PlugIn();
+    bool sawDownload = false;
+    Send("cb_send");
+    for (int tick = 0; tick < 5000 && PopupText().Find("on the remote now") < 0; ++tick) {
+        sawDownload = sawDownload || Popup() == kDownloadPopup;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Tick();
+    }
+    EXPECT_TRUE(sawDownload);
+    ASSERT_THAT(PopupText().str(), HasSubstr("on the remote now"));
+    Press("OK");
+    for (int tick = 0; tick < 20; ++tick)
+        Tick();
+    EXPECT_EQ(Popup(), 0);
+    EXPECT_TRUE(FileExists(RemoteFolder() + "config.bin"));
+}
