@@ -82,19 +82,17 @@ void CUsbLearning::OnTimer()
         }
         return;
     case State::Listening: {
-        auto heard = usb->PollLearning();
-        if (heard.state == CUsbFunctions::Heard::State::Heard) {
-            m_heard = std::move(heard.signal);
-            m_state = State::Good;
-        } else if (heard.state == CUsbFunctions::Heard::State::Failed) {
+        using enum CUsbFunctions::Heard::State;
+        const auto heard = usb->PollLearning();
+        if (heard.state == Heard && (!m_host.learned || m_host.learned(m_selected, heard.signal))) {
+            Finish(true);
+        } else if (heard.state != Waiting) {
             m_state = State::Failed;
             Report("FAIL! RETRY...", false);
         } else if (Now() - m_attemptStarted >= kAttemptMilliseconds) {
             m_state = State::TimedOut;
             Report("TIME OUT! RETRY...", false);
         }
-        if (m_state == State::Good)
-            Finish(true);
         return;
     }
     case State::Failed:
@@ -156,8 +154,6 @@ void CUsbLearning::Finish(bool good)
     m_movie.SetVariable("flob.ls_lbtn", "");
     m_movie.SetVariable("flob.ls_resu", Format("%d", button));
     m_movie.SetVariable("flob.ls_retn", good ? "GOOD" : "FAILED");
-    if (good && m_host.learned)
-        m_host.learned(button, m_heard);
 }
 
 void CUsbLearning::Report(const char* text, bool listening)

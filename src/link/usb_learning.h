@@ -29,7 +29,8 @@ public:
         std::function<CUsbFunctions*()> usb;
         // Asked once for each time that the remote is found disconnected.
         std::function<void()> showNotConnected;
-        std::function<void(int button, const PulseTrain& signal)> learned;
+        // Takes what was heard for the button; false when it is of no use, and the button is tried again.
+        std::function<bool(int button, const PulseTrain& signal)> learned;
     };
 
     CUsbLearning(MovieVariables& movie, Host host);
@@ -68,7 +69,6 @@ private:
     State m_state = State::Idle;
     std::int64_t m_buttonStarted = 0;
     std::int64_t m_attemptStarted = 0;
-    PulseTrain m_heard;
     bool m_notConnectedRaised = false;
     bool m_restarted = false;
 };

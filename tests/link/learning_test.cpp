@@ -55,13 +55,16 @@ protected:
     Variables movie;
     int notConnected = 0;
     std::vector<std::pair<int, PulseTrain>> heard;
-    CUsbLearning learning{
-        movie,
-        {
-            .usb = [this] { return usb.get(); },
-            .showNotConnected = [this] { ++notConnected; },
-            .learned = [this](int button, const PulseTrain& signal) { heard.emplace_back(button, signal); },
-        }};
+    CUsbLearning learning{movie,
+                          {
+                              .usb = [this] { return usb.get(); },
+                              .showNotConnected = [this] { ++notConnected; },
+                              .learned =
+                                  [this](int button, const PulseTrain& signal) {
+                                      heard.emplace_back(button, signal);
+                                      return signal.durations.size() > 1;
+                                  },
+                          }};
 };
 
 } // namespace
@@ -141,4 +144,17 @@ TEST_F(Learning, SaysOnceForEachDisconnectionThatTheRemoteIsNotThere)
     Point("one.txt", "+500 -500 +500");
     EXPECT_EQ(StepUntilTextChanges(), "READY...");
     EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+}
+
+TEST_F(Learning, ASignalThatIsOfNoUseIsAskedForAgain)
+{
+    learning.SelectButton(7);
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    Point("a.txt", "+500");
+    EXPECT_EQ(StepUntilTextChanges(), "FAIL! RETRY...");
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    Point("b.txt", "+500 -500 +500");
+    EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(learning.GetSlotState(7), State::Learned);
 }

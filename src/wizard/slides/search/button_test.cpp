@@ -29,7 +29,7 @@ public:
     void OnShow() override
     {
         m_learning = std::make_unique<CUsbLearning>(
-            MakeLearning(*this, [this](int button, const PulseTrain& signal) { OnLearned(button, signal); }));
+            MakeLearning(*this, [this](int button, const PulseTrain& signal) { return OnLearned(button, signal); }));
         const CWDevice device = Device();
         SetVariableRemotePicture(device, m_names);
         device.SetVariableBadMark(true);
@@ -76,18 +76,19 @@ private:
         m_learning->Prepare([&](int index) { return device.GetButtonByWizardButtonIndex(index, false).IsBadMarked(); });
     }
 
-    // The learned code takes the place of what the button did.
-    void OnLearned(int index, const PulseTrain& signal)
+    // The learned code takes the place of what the button did. A signal that a learned record cannot hold is not.
+    bool OnLearned(int index, const PulseTrain& signal)
     {
         const R2DKLButton button = Device().GetButtonByWizardButtonIndex(index, true);
         const auto learned = LearnPulseTrain(signal);
         if (!button || !learned)
-            return;
+            return false;
         const R2DKLActionList actions = button.GetBeforeActionList(true);
         actions.DeleteAll();
         actions.AddActionDefaultIRCode_Learned160(*learned);
         button.SetBadMark(false);
         Movie().SetVariable(Format("flob.ls_ba%02d", index), "1");
+        return true;
     }
 
     std::unique_ptr<CUsbLearning> m_learning;

@@ -31,7 +31,7 @@ void ShowLearningNotConnected(CWMessageBox& box)
 
 } // namespace
 
-CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<void(int, const PulseTrain&)> learned)
+CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<bool(int, const PulseTrain&)> learned)
 {
     return CUsbLearning(page.Movie(), {
                                           .usb = [&page] { return &page.Connection().Usb(); },
@@ -70,7 +70,7 @@ public:
     void OnShow() override
     {
         m_learning = std::make_unique<CUsbLearning>(
-            MakeLearning(*this, [this](int button, const PulseTrain& signal) { OnLearned(button, signal); }));
+            MakeLearning(*this, [this](int button, const PulseTrain& signal) { return OnLearned(button, signal); }));
         Processor().Scanner().ClearAll();
         SetVariable("flob.ls_blst", "POWER ON|CH+|VOL+|1|UP");
         Device().SetVariableCurrentDeviceName();
@@ -138,16 +138,14 @@ private:
                                                                              : CUsbLearning::SlotState::None);
     }
 
-    void OnLearned(int button, const PulseTrain& signal)
+    // A signal without a frame is of no use to the search.
+    bool OnLearned(int button, const PulseTrain& signal)
     {
-        if (button < 0 || button >= static_cast<int>(m_learned.size()))
-            return;
-        // A signal without a frame is asked for again.
-        const bool usable = Processor().Scanner().AddLearned(signal);
-        if (!usable)
-            m_learning->SetSlotState(button, CUsbLearning::SlotState::ToLearn);
-        m_learned[button] = usable ? "1" : "0";
+        if (button < 0 || button >= static_cast<int>(m_learned.size()) || !Processor().Scanner().AddLearned(signal))
+            return false;
+        m_learned[button] = "1";
         SetVariable("flob.ls_rlst", Join(m_learned, "|"));
+        return true;
     }
 
     void LearnButtonByButton()

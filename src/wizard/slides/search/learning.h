@@ -5,4 +5,4 @@
 
 // A learning object for the slide: it learns through the wizard's link, writes to its movie and asks the user to plug
 // the remote in with the box of id 106, whose "Retry" answer resets the link.
-CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<void(int button, const PulseTrain&)> learned);
+CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<bool(int button, const PulseTrain&)> learned);
