@@ -40,7 +40,8 @@ Bytes RenderGlyph(const FontSpec& spec, char character)
     CBitmap cell(spec.cell, RGB(255, 255, 255));
     CDC dc(cell);
     dc.SelectObject(CFont{.face = "Tahoma", .height = -pixels, .bold = spec.bold, .smooth = false});
-    dc.TextOut({0, spec.cell.cy / 2}, text, HorzAlign::Left, VertAlign::Center);
+    // On the last line of the cell, so that descenders are kept; what the cell cannot hold goes above.
+    dc.TextOut({0, spec.cell.cy}, text, HorzAlign::Left, VertAlign::Bottom);
 
     glyph[0] = std::min(dc.GetTextExtent(text).cx, spec.cell.cx);
     for (int y = 0; y < spec.cell.cy; ++y)

@@ -52,6 +52,28 @@ bool CUsbFunctions::Download(ByteView file, const Progress& progress)
     return Ask(UsbMessage::EndDownload, ByteWriter().U16(DownloadChecksum(file)).Data(), kDownloadFailed).has_value();
 }
 
+bool CUsbFunctions::StartLearning()
+{
+    return Ask(UsbMessage::BeginLearning, {}, nullptr).has_value();
+}
+
+CUsbFunctions::Heard CUsbFunctions::PollLearning()
+{
+    using enum Heard::State;
+    const auto answer = Ask(UsbMessage::LearnedSignal, {}, nullptr);
+    if (!answer)
+        return {Failed, {}};
+    if (answer->empty())
+        return {Waiting, {}};
+    const auto signal = DecodeLearnedSignal(*answer);
+    if (!signal)
+        return {Failed, {}};
+    PulseTrain train{.carrierHz = static_cast<int>(signal->carrierHz)};
+    for (const std::uint32_t duration : signal->durations)
+        train.durations.push_back(static_cast<int>(duration));
+    return {Heard, std::move(train)};
+}
+
 void CUsbFunctions::AddError(const CString& text)
 {
     const std::lock_guard lock(m_mutex);
@@ -70,6 +92,7 @@ std::optional<Bytes> CUsbFunctions::Ask(UsbMessage type, Bytes payload, const ch
     auto answer = m_link.Exchange({type, std::move(payload)});
     if (answer && answer->type == UsbMessage::Done)
         return std::move(answer->payload);
-    m_errors.emplace_back(error);
+    if (error)
+        m_errors.emplace_back(error);
     return std::nullopt;
 }

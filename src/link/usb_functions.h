@@ -1,5 +1,6 @@
 #pragma once
 
+#include "irdb/signal/pulse_train.h"
 #include "link/remote_settings.h"
 #include "platform/usb/bulk.h"
 
@@ -22,11 +23,21 @@ public:
     // The remote keeps its former configuration unless all of this one arrives.
     bool Download(ByteView file, const Progress& progress);
 
+    // Has the remote listen for a signal pointed at it; what it hears is fetched by polling.
+    bool StartLearning();
+    struct Heard {
+        enum class State { Waiting, Failed, Heard } state;
+        PulseTrain signal;
+    };
+    // Failed when the remote is gone or could not make sense of what it heard; it then listens no longer.
+    Heard PollLearning();
+
     void AddError(const CString& text);
     CStringArray TakeErrors();
 
 private:
     // The payload of the answer; nothing unless the remote has done what it was asked.
+    // Without an error text a refusal is the caller's to report.
     std::optional<Bytes> Ask(UsbMessage type, Bytes payload, const char* error);
 
     std::mutex m_mutex;

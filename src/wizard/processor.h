@@ -1,5 +1,6 @@
 #pragma once
 
+#include "irdb/scanner/scanner.h"
 #include "link/connection.h"
 #include "wizard/config.h"
 #include "wizard/engine/message_box.h"
@@ -55,6 +56,8 @@ public:
     CDlgWizardHelp& SystemHelp() { return *m_systemHelp; }
     void HideHelp();
     CRCConnection& Connection() { return m_connection; }
+    // Learned signals and the code sets that they may come from.
+    CCDbScanner& Scanner() { return m_scanner; }
     // "<MODEL>" in the text stands for the model's name.
     void SetVariableModelText(const CString& name, const CString& text);
 
@@ -105,6 +108,7 @@ private:
     CWizardStep m_plan;
     CCustomSlides m_customSlides;
     CRCConnection m_connection{m_box};
+    CCDbScanner m_scanner;
     std::unique_ptr<CDlgWizardHelp> m_slideHelp;
     std::unique_ptr<CDlgWizardHelp> m_systemHelp;
     std::unique_ptr<CWizardCommandParser> m_parser;

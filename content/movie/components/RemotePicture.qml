@@ -7,6 +7,8 @@ RemoteKeys {
 
     // A click puts the bad mark on a key, or takes it off.
     property bool marking
+    // While the remote learns, the key that it listens for is drawn as chosen.
+    property bool learning
     property alias lcd: lcd
 
     readonly property int firstHardKey: 50
@@ -62,6 +64,7 @@ RemoteKeys {
     implicitWidth: halves.implicitWidth + 36
     implicitHeight: halves.implicitHeight + 36
     badMark: marking ? "1" : ""
+    selected: learning && Movie.get("ls_lbtn") !== "" ? parseInt(Movie.get("ls_lbtn")) : -1
 
     onClicked: number => {
         const label = labels[number - firstHardKey]

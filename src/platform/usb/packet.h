@@ -10,6 +10,8 @@ enum class UsbMessage : std::uint8_t {
     BeginDownload = 210, // u32 length
     DownloadData = 211,  // u32 offset, up to kDownloadPacketBytes
     EndDownload = 212,   // u16 DownloadChecksum
+    BeginLearning = 230, // the remote listens for a signal
+    LearnedSignal = 231, // answered by a LearnedSignal payload, empty while nothing has been heard
     Settings = 222,      // kSettingsBytes
 };
 
@@ -20,7 +22,17 @@ struct UsbPacket {
     Bytes payload;
 };
 
+// A heard signal: u32 carrier in hertz (0 for none), u16 count, then count u32 microseconds, mark first.
+struct LearnedSignal {
+    std::uint32_t carrierHz = 0;
+    std::vector<std::uint32_t> durations;
+};
+
+Bytes EncodeLearnedSignal(const LearnedSignal& signal);
+std::optional<LearnedSignal> DecodeLearnedSignal(ByteView payload);
+
 constexpr std::size_t kDownloadPacketBytes = 256;
+constexpr std::size_t kMostLearnedDurations = 1024;
 constexpr std::size_t kSettingsBytes = 8;
 
 constexpr std::uint16_t DownloadChecksum(ByteView file)

@@ -8,7 +8,7 @@ constexpr std::array kTopics{
     StartSlides,          MainMenuSlides,      DeviceListSlides,   AppearanceSlides,   BrandAndModelSlides,
     ActivityListSlides,   ActivityMacroSlides, FavoritesSlides,    PowerSlides,        InputSlides,
     InputTestSlides,      TuneUpMenuSlides,    ButtonEditorSlides, ActivityStepSlides, ReportSlides,
-    RemoteSettingsSlides, SlideshowSlides,
+    RemoteSettingsSlides, SlideshowSlides,     CodeSearchSlides,   ButtonTestSlides,
 };
 
 const std::map<int, SlideEntry>& SlideTable()

@@ -24,6 +24,8 @@ SlideEntries MainMenuSlides();
 SlideEntries DeviceListSlides();
 SlideEntries AppearanceSlides();
 SlideEntries BrandAndModelSlides();
+SlideEntries CodeSearchSlides();
+SlideEntries ButtonTestSlides();
 SlideEntries ActivityListSlides();
 SlideEntries ActivityMacroSlides();
 SlideEntries FavoritesSlides();

@@ -1,0 +1,163 @@
+#include "link/usb_learning.h"
+
+#include "link/usb_functions.h"
+#include "platform/clock.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+constexpr int kLinkPauseMilliseconds = 100;
+
+std::int64_t Now()
+{
+    return Clock::Get().Ticks();
+}
+
+} // namespace
+
+CUsbLearning::CUsbLearning(MovieVariables& movie, Host host) : m_movie(movie), m_host(std::move(host))
+{
+    std::iota(m_order.begin(), m_order.end(), 0);
+}
+
+void CUsbLearning::Prepare(const std::function<bool(int button)>& isBadMarked, int /*flag*/)
+{
+    m_movie.SetVariable("flob.ls_flag", "0");
+    m_movie.SetVariable("flob.ls_text", " ");
+    // The power keys first, then the display's buttons, then the other hard keys.
+    constexpr int kPowerKeys = 2;
+    constexpr int kFirstPowerKey = 50;
+    constexpr int kDisplayButtons = 50;
+    for (int slot = 0; slot < kPowerKeys; ++slot)
+        m_order[slot] = kFirstPowerKey + slot;
+    for (int slot = 0; slot < kDisplayButtons; ++slot)
+        m_order[kPowerKeys + slot] = slot;
+    if (m_hasStates)
+        return;
+    for (int button = 0; button < kSlotCount; ++button)
+        m_states[button] = isBadMarked(button) ? SlotState::ToLearn : SlotState::Untouched;
+    m_hasStates = true;
+}
+
+void CUsbLearning::SetSlotState(int button, SlotState state)
+{
+    if (button >= 0 && button < kSlotCount)
+        m_states[button] = state;
+}
+
+CUsbLearning::SlotState CUsbLearning::GetSlotState(int button) const
+{
+    return button >= 0 && button < kSlotCount ? m_states[button] : SlotState::None;
+}
+
+void CUsbLearning::SelectButton(int button)
+{
+    m_selected = button >= 0 && button < kSlotCount ? button : -1;
+    const auto found = std::find(m_order.rbegin(), m_order.rend(), m_selected);
+    m_position = found == m_order.rend() ? -1 : static_cast<int>(std::distance(found, m_order.rend())) - 1;
+    m_state = State::Idle;
+}
+
+void CUsbLearning::OnTimer()
+{
+    CUsbFunctions* usb = m_host.usb();
+    if (!usb || !usb->Link().IsConnected()) {
+        if (m_state != State::Idle || !m_notConnectedRaised)
+            Report("NO CONNECTION!", false);
+        m_state = State::Idle;
+        if (!std::exchange(m_notConnectedRaised, true))
+            m_host.showNotConnected();
+        return;
+    }
+    m_notConnectedRaised = false;
+
+    switch (m_state) {
+    case State::Idle:
+        if (m_selected >= 0 || SelectNextToLearn()) {
+            m_buttonStarted = Now();
+            Listen(*usb);
+        }
+        return;
+    case State::Listening: {
+        using enum CUsbFunctions::Heard::State;
+        const auto heard = usb->PollLearning();
+        if (heard.state == Heard && (!m_host.learned || m_host.learned(m_selected, heard.signal))) {
+            Finish(true);
+        } else if (heard.state != Waiting) {
+            m_state = State::Failed;
+            Report("FAIL! RETRY...", false);
+        } else if (Now() - m_attemptStarted >= kAttemptMilliseconds) {
+            m_state = State::TimedOut;
+            Report("TIME OUT! RETRY...", false);
+        }
+        return;
+    }
+    case State::Failed:
+    case State::TimedOut:
+        if (Now() - m_buttonStarted >= kGiveUpMilliseconds)
+            Finish(false);
+        else
+            Listen(*usb);
+        return;
+    case State::Good:
+    case State::GaveUp:
+        m_state = State::Idle;
+        return;
+    }
+}
+
+void CUsbLearning::ResetUsbLink()
+{
+    Clock::Get().Sleep(kLinkPauseMilliseconds);
+    CUsbFunctions* usb = m_host.usb();
+    if (usb)
+        usb->ResetLink();
+    Clock::Get().Sleep(kLinkPauseMilliseconds);
+    m_state = State::Idle;
+    m_notConnectedRaised = false;
+    Clock::Get().Sleep(kLinkPauseMilliseconds);
+    m_restarted = true;
+}
+
+bool CUsbLearning::SelectNextToLearn()
+{
+    const auto next = std::ranges::find(m_order, SlotState::ToLearn, [&](int button) { return m_states[button]; });
+    if (next == m_order.end())
+        return false;
+    SelectButton(*next);
+    return true;
+}
+
+void CUsbLearning::Listen(CUsbFunctions& usb)
+{
+    m_attemptStarted = Now();
+    if (!usb.StartLearning()) {
+        m_state = State::Failed;
+        Report("FAIL! RETRY...", false);
+        return;
+    }
+    m_state = State::Listening;
+    m_movie.SetVariable("flob.ls_posi", Format("%d", m_position));
+    m_movie.SetVariable("flob.ls_lbtn", Format("%d", m_selected));
+    Report("READY...", true);
+}
+
+void CUsbLearning::Finish(bool good)
+{
+    const int button = std::exchange(m_selected, -1);
+    m_states[button] = good ? SlotState::Learned : SlotState::Failed;
+    m_state = good ? State::Good : State::GaveUp;
+    Report(good ? "GOOD!" : "FAILED!", false);
+    m_movie.SetVariable("flob.ls_lbtn", "");
+    m_movie.SetVariable("flob.ls_resu", Format("%d", button));
+    m_movie.SetVariable("flob.ls_retn", good ? "GOOD" : "FAILED");
+}
+
+void CUsbLearning::Report(const char* text, bool listening)
+{
+    m_movie.SetVariable("flob.ls_text", text);
+    m_movie.SetVariable("flob.ls_flag", listening ? "1" : "0");
+}

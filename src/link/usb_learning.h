@@ -1,0 +1,74 @@
+#pragma once
+
+#include "irdb/signal/pulse_train.h"
+#include "platform/movie_variables.h"
+
+#include <array>
+#include <functional>
+
+class CUsbFunctions;
+
+// Teaches the remote one button after another from the device's own remote control. It is stepped from a slide's
+// timer and never waits for the remote: each step asks it once and goes on. It reports to the movie through
+//   flob.ls_flag  "1" while the remote listens
+//   flob.ls_text  what is going on: "READY...", "GOOD!", "FAILED!" and the like
+//   flob.ls_posi  the position of the button in the learning order
+//   flob.ls_lbtn  the number of the button that it listens for, while it does
+//   flob.ls_retn  "GOOD" or "FAILED" once a button is done with
+//   flob.ls_resu  the number of that button
+class CUsbLearning {
+public:
+    static constexpr int kSlotCount = 91;
+    // A button is given up after this long; each attempt within it lasts a third of it.
+    static constexpr std::int64_t kGiveUpMilliseconds = 30000;
+    static constexpr std::int64_t kAttemptMilliseconds = 10000;
+
+    enum class SlotState { None = 0, ToLearn = 1, Learned = 2, Failed = 3, Untouched = 4 };
+
+    struct Host {
+        std::function<CUsbFunctions*()> usb;
+        // Asked once for each time that the remote is found disconnected.
+        std::function<void()> showNotConnected;
+        // Takes what was heard for the button; false when it is of no use, and the button is tried again.
+        std::function<bool(int button, const PulseTrain& signal)> learned;
+    };
+
+    CUsbLearning(MovieVariables& movie, Host host);
+
+    // Resets the reports and the learning order; the first time also the slots' states, by whether a button is bad.
+    void Prepare(const std::function<bool(int button)>& isBadMarked, int flag = 0);
+    void SetSlotState(int button, SlotState state);
+    SlotState GetSlotState(int button) const;
+    // Learns this button next; one outside the slots stops learning. Without a choice the next one in the learning
+    // order that is still to be learned is taken.
+    void SelectButton(int button);
+    int GetSelectedButton() const { return m_selected; }
+    int GetSelectedPosition() const { return m_position; }
+    const std::array<int, kSlotCount>& GetOrder() const { return m_order; }
+
+    void OnTimer();
+    // Closes the link and opens it again, as after the remote was plugged in anew.
+    void ResetUsbLink();
+    bool IsRestarted() const { return m_restarted; }
+
+private:
+    enum class State { Idle, Listening, Failed, TimedOut, Good, GaveUp };
+
+    bool SelectNextToLearn();
+    void Listen(CUsbFunctions& usb);
+    void Finish(bool good);
+    void Report(const char* text, bool listening);
+
+    MovieVariables& m_movie;
+    Host m_host;
+    std::array<int, kSlotCount> m_order{};
+    std::array<SlotState, kSlotCount> m_states{};
+    bool m_hasStates = false;
+    int m_selected = -1;
+    int m_position = -1;
+    State m_state = State::Idle;
+    std::int64_t m_buttonStarted = 0;
+    std::int64_t m_attemptStarted = 0;
+    bool m_notConnectedRaised = false;
+    bool m_restarted = false;
+};

@@ -1,0 +1,228 @@
+// Tests the device's buttons on the remote, and teaches it those that did not work.
+
+#include "wizard/model/texts.h"
+#include "wizard/slides/overrides.h"
+#include "wizard/slides/search/learning.h"
+#include "wizard/slides/slide_table.h"
+
+using namespace box_result;
+
+namespace {
+
+constexpr int kNotConnectedBox = 0;
+constexpr int kStartOverBox = 1;
+
+bool IsOnTuneUpRoad(const CWizardSlidePage& page)
+{
+    return page.Processor().memory.road == SlideMemory::Road::TuneUp;
+}
+
+} // namespace
+
+namespace CWSlideListA {
+
+// The user points the device's own remote control at this one, and it learns the buttons that did not work.
+class Slide_0250 : public CWizardSlidePage {
+public:
+    using CWizardSlidePage::CWizardSlidePage;
+
+    void OnShow() override
+    {
+        m_learning = std::make_unique<CUsbLearning>(
+            MakeLearning(*this, [this](int button, const PulseTrain& signal) { return OnLearned(button, signal); }));
+        const CWDevice device = Device();
+        SetVariableRemotePicture(device, m_names);
+        device.SetVariableBadMark(true);
+        PrepareLearning();
+        Present();
+        PrepareLearning();
+    }
+
+    void OnCommand() override
+    {
+        if (Control().IsEmpty() && !Arguments().IsEmpty())
+            m_learning->SelectButton(ToInt(Arguments().str()));
+    }
+
+    void OnTimer() override
+    {
+        if (m_learning && !Box().IsOpen())
+            m_learning->OnTimer();
+    }
+
+    void OnMessageBoxResult(int button, int boxId) override
+    {
+        if (boxId == box_id::kLearningNotConnected && button == kRetry)
+            m_learning->ResetUsbLink();
+    }
+
+    bool OnNext() override
+    {
+        if (IsOnTuneUpRoad(*this))
+            return JumpToSlide(slide::kTestDecision);
+        return ContinueAfterDeviceSetup();
+    }
+
+    bool VetoLeave(Leaving) override
+    {
+        Movie().SetRows("flob.ls_ba", kButtonIndexCount, [](int) { return ""; });
+        return false;
+    }
+
+private:
+    void PrepareLearning()
+    {
+        const CWDevice device = Device();
+        m_learning->Prepare([&](int index) { return device.GetButtonByWizardButtonIndex(index, false).IsBadMarked(); });
+    }
+
+    // The learned code takes the place of what the button did. A signal that a learned record cannot hold is not.
+    bool OnLearned(int index, const PulseTrain& signal)
+    {
+        const R2DKLButton button = Device().GetButtonByWizardButtonIndex(index, true);
+        const auto learned = LearnPulseTrain(signal);
+        if (!button || !learned)
+            return false;
+        const R2DKLActionList actions = button.GetBeforeActionList(true);
+        actions.DeleteAll();
+        actions.AddActionDefaultIRCode_Learned160(*learned);
+        button.SetBadMark(false);
+        Movie().SetVariable(Format("flob.ls_ba%02d", index), "1");
+        return true;
+    }
+
+    std::unique_ptr<CUsbLearning> m_learning;
+    CFunctionNameHandler m_names;
+};
+
+// The same, on the way from tune-up: the question whether to test comes next, and knows where from.
+class Slide_0255 : public Slide_0250 {
+public:
+    using Slide_0250::Slide_0250;
+
+    void OnShow() override
+    {
+        Processor().CustomSlides().SetCustomSlide(std::make_unique<CCustomSlides::CCustom_FC005C_0016_FromSL025B>());
+        Slide_0250::OnShow();
+    }
+};
+
+// The user tries each button on the device and marks those that did not work.
+class Slide_0260 : public CWizardSlidePage {
+public:
+    using CWizardSlidePage::CWizardSlidePage;
+
+    void OnShow() override
+    {
+        SetVariable("flob.ls_dvth", Devices().GetThemeName());
+        SetVariable("flob.ls_acth", CWDeviceProgram(Wizard(), ListKind::Activities).GetThemeName());
+        const CWDevice device = Device();
+        m_backup.Backup(device);
+        ShowNames(device);
+        ClearVariableBadMarks();
+        Present();
+    }
+
+    void OnCommand() override
+    {
+        if (Control() == "cb_star")
+            Box().Show({.text = Format("Are you sure you want to Erase and Discard all your work on %s?",
+                                       Device().GetDeviceName().c_str()),
+                        .id = kStartOverBox,
+                        .buttons = {{"Start Over", kOk}, {"Cancel", kCancel}}});
+        if (Control() == "ls_buno")
+            TestButton();
+        if (Control() == "ls_deln")
+            ResetOrDeleteButton(Device().GetButtonByWizardButtonIndex(Arguments(), false));
+    }
+
+    void OnMessageBoxResult(int button, int boxId) override
+    {
+        if (button != kOk || boxId != kStartOverBox)
+            return;
+        const CWDevice device = Device();
+        m_backup.Restore(device);
+        if (device) {
+            device.SetVariableThemeName();
+            device.SetVariableCurrentDeviceName();
+            device.SetVariableFunctionNames91(true);
+            device.SetVariableFunctionIcons(true);
+        }
+        if (IsOnTuneUpRoad(*this))
+            JumpToSlide(slide::kEditButtons);
+        else
+            GoToSlide(Number());
+    }
+
+    bool OnNext() override
+    {
+        const CWDevice device = Device();
+        device.GetVariableFunctionNamesEx(kButtonIndexCount);
+        if (device.GetVariableBadMark() > 0)
+            return JumpToSlide(slide::kLearnButtons);
+        if (IsOnTuneUpRoad(*this))
+            return JumpToSlide(slide::kTuneActivities);
+        if (Config().punchThrough == PunchThrough::ChosenEach)
+            return JumpToSlide(slide::kPunchThroughDevice);
+        return ContinueWithNextDevice();
+    }
+
+protected:
+    virtual void ShowNames(const CWDevice& device) { SetVariableRemotePicture(device, m_names); }
+
+private:
+    void TestButton()
+    {
+        if (!IsConnected()) {
+            Box().Show({"Not Connected", GetConnectionHelpText(), kNotConnectedBox});
+            return;
+        }
+        if (const R2DKLButton button = Device().GetButtonByWizardButtonIndex(Arguments(), false))
+            Connection().SendButtonIRCodes(button);
+    }
+
+    CDeviceBackup m_backup;
+    CFunctionNameHandler m_names;
+};
+
+// The same, with the names of all buttons as the remote shows them.
+class Slide_0270 : public Slide_0260 {
+public:
+    using Slide_0260::Slide_0260;
+
+protected:
+    void ShowNames(const CWDevice& device) override { SetVariableRemotePicture(device); }
+};
+
+// From the devices to the activities.
+class Slide_0280 : public CWizardSlidePage {
+public:
+    using CWizardSlidePage::CWizardSlidePage;
+
+    void OnShow() override
+    {
+        Config().SetListKind(ListKind::Activities);
+        Present();
+    }
+
+    bool OnNext() override
+    {
+        Config().SetListKind(ListKind::Activities);
+        return false;
+    }
+};
+
+} // namespace CWSlideListA
+
+SlideEntries ButtonTestSlides()
+{
+    using namespace CWSlideListA;
+    using namespace slide;
+    return {
+        EntryFor<Slide_0250>(kLearnButtons, kRelearnButtons),
+        EntryFor<Slide_0255>(kRelearnButtons, kTestButtonsLive),
+        EntryFor<Slide_0260>(kTestButtonsLive, kTestButtonsByDownload),
+        EntryFor<Slide_0270>(kTestButtonsByDownload, kActivityRoad),
+        EntryFor<Slide_0280>(kActivityRoad, kActivityStart),
+    };
+}

@@ -1,0 +1,364 @@
+// Finds a device's code set by learning a few of its signals, or readies it to be set up button by button.
+
+#include "wizard/slides/search/learning.h"
+
+#include "link/usb_functions.h"
+#include "wizard/model/texts.h"
+#include "wizard/slides/slide_table.h"
+
+#include <utility>
+
+using Method = R2DKLDeviceEx::PreprogrammedMethod;
+using namespace box_result;
+
+namespace {
+
+constexpr int kMostListed = 10;
+constexpr int kListWidth = 20;
+constexpr int kOwnBox = 0;
+constexpr int kTuneUpNoteBox = 1;
+// Slide 0190 learns five buttons, in the order of its list.
+constexpr int kSearchButtonCount = 5;
+
+// The learning object's box when the remote is not plugged in.
+void ShowLearningNotConnected(CWMessageBox& box)
+{
+    box.Show({"Not Connected",
+              "1. Check cable is plugged in securely\n\n2. Your remote must have batteries in it",
+              box_id::kLearningNotConnected,
+              {{"Retry", kRetry}, {"Cancel", kCancel}}});
+}
+
+} // namespace
+
+CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<bool(int, const PulseTrain&)> learned)
+{
+    return CUsbLearning(page.Movie(), {
+                                          .usb = [&page] { return &page.Connection().Usb(); },
+                                          .showNotConnected = [&page] { ShowLearningNotConnected(page.Box()); },
+                                          .learned = std::move(learned),
+                                      });
+}
+
+namespace CWSlideListA {
+
+// Learn, or enter a code?
+class Slide_0220 : public CWizardSlidePage {
+public:
+    using CWizardSlidePage::CWizardSlidePage;
+
+    void OnShow() override
+    {
+        SetVariableRadioButton(kLearn);
+        Present();
+    }
+
+    bool OnNext() override
+    {
+        return JumpToSlide(GetVariableRadioButton() == kLearn ? slide::kSearchByLearning : slide::kButtonNames);
+    }
+
+private:
+    static constexpr int kLearn = 1;
+};
+
+// Learns a few signals of the old remote control, then looks for code sets that send them.
+class Slide_0190 : public CWizardSlidePage {
+public:
+    using CWizardSlidePage::CWizardSlidePage;
+
+    void OnShow() override
+    {
+        m_learning = std::make_unique<CUsbLearning>(
+            MakeLearning(*this, [this](int button, const PulseTrain& signal) { return OnLearned(button, signal); }));
+        Processor().Scanner().ClearAll();
+        SetVariable("flob.ls_blst", "POWER ON|CH+|VOL+|1|UP");
+        Device().SetVariableCurrentDeviceName();
+        ClearLearned();
+        PrepareLearning();
+        Present();
+        PrepareLearning();
+        m_paused = false;
+    }
+
+    void OnTimer() override
+    {
+        if (m_learning && !m_paused && !Box().IsOpen())
+            m_learning->OnTimer();
+    }
+
+    bool OnNext() override
+    {
+        m_paused = true;
+        CCDbScanResult result;
+        Processor().Scanner().DoScan(result);
+        if (result.GetCount() > 0)
+            return false;
+        m_noMatchOpen = true;
+        Box().ShowMessage(CWMessageBox::Type::OkCancel, "\nNo found similar device on our database", "<MODEL> Wizard",
+                          kOwnBox, "Retry", "I will do learning");
+        return true;
+    }
+
+    void OnMessageBoxResult(int button, int boxId) override
+    {
+        m_paused = false;
+        if (boxId == box_id::kLearningNotConnected) {
+            if (button == kCancel)
+                LearnButtonByButton();
+            else if (button == kRetry)
+                m_learning->ResetUsbLink();
+            return;
+        }
+        if (boxId != kOwnBox || !std::exchange(m_noMatchOpen, false))
+            return;
+        if (button != kOk)
+            return LearnButtonByButton();
+        for (int row = 0; row < kSearchButtonCount; ++row)
+            SetVariable("flob.ls_retn", " ");
+        Processor().Scanner().ClearAll();
+        ClearLearned();
+        for (int row = 0; row < kSearchButtonCount; ++row)
+            m_learning->SetSlotState(row, CUsbLearning::SlotState::ToLearn);
+    }
+
+private:
+    void ClearLearned()
+    {
+        m_learned.assign(kSearchButtonCount, "0");
+        SetVariable("flob.ls_rlst", Join(m_learned, "|"));
+    }
+
+    void PrepareLearning()
+    {
+        m_learning->Prepare([](int) { return false; });
+        for (int button = 0; button < CUsbLearning::kSlotCount; ++button)
+            if (m_learning->GetSlotState(button) == CUsbLearning::SlotState::Untouched)
+                m_learning->SetSlotState(button, button < kSearchButtonCount ? CUsbLearning::SlotState::ToLearn
+                                                                             : CUsbLearning::SlotState::None);
+    }
+
+    // A signal without a frame is of no use to the search.
+    bool OnLearned(int button, const PulseTrain& signal)
+    {
+        if (button < 0 || button >= static_cast<int>(m_learned.size()) || !Processor().Scanner().AddLearned(signal))
+            return false;
+        m_learned[button] = "1";
+        SetVariable("flob.ls_rlst", Join(m_learned, "|"));
+        return true;
+    }
+
+    void LearnButtonByButton()
+    {
+        Device().SetPreprogrammedMethod(Method::ButtonByButton);
+        JumpToSlide(slide::kButtonNames);
+    }
+
+    std::unique_ptr<CUsbLearning> m_learning;
+    CStringArray m_learned;
+    bool m_paused = false;
+    bool m_noMatchOpen = false;
+};
+
+// The code sets that the learned signals may come from. Pressing a button of the picture tries it on the device.
+class Slide_0200 : public CWizardSlidePage {
+public:
+    using CWizardSlidePage::CWizardSlidePage;
+
+    void OnShow() override
+    {
+        Devices().SetVariableTheme_Devices();
+        SetVariableRemotePicture(Device());
+        FillCodeList();
+        // The recommendation is chosen already, and its codes are what a test sends.
+        if (m_listed > 0)
+            Choose(0);
+        Present();
+    }
+
+    void OnCommand() override
+    {
+        if (Arguments().IsEmpty())
+            return;
+        if (Control() == "rb_sele")
+            Choose(ToInt(Arguments().str()));
+        else if (Control() == "cb_butn")
+            TestButton(Arguments());
+    }
+
+    bool OnNext() override
+    {
+        if (const auto chosen = ChosenEntry()) {
+            const CWDevice device = Device();
+            const auto info = device.GetPreProgramInfo();
+            if (!info || info->classId != m_result.GetClassID(*chosen) ||
+                info->setupNumber != m_result.GetSetupNumber(*chosen))
+                Choose(*chosen);
+            return JumpToSlide(slide::kTestDecision);
+        }
+        if (const CWDevice device = Device())
+            ResetDevicePages(device);
+        Device().SetPreprogrammedMethod(Method::ButtonByButton);
+        return JumpToSlide(slide::kButtonNames);
+    }
+
+private:
+    void FillCodeList()
+    {
+        Processor().Scanner().DoScan(m_result);
+        m_result.ReduceListTo(kMostListed);
+        m_listed = std::min(m_result.GetCount(), kMostListed);
+        CStringArray texts;
+        CStringArray flags;
+        for (int entry = 0; entry < m_listed; ++entry) {
+            CString text = m_result.GetBrandModelName(entry);
+            if (text.GetLength() > kListWidth)
+                text = WrapText(text, kListWidth);
+            texts.push_back(entry == 0 ? text + " (Recommended)" : text);
+            flags.push_back(entry == 0 ? "1" : "0");
+        }
+        SetVariable("flob.ls_clst", Join(texts, "|"));
+        SetVariable("flob.ls_work", Join(flags, "|"));
+    }
+
+    void Choose(int entry)
+    {
+        if (entry < 0 || entry >= m_listed)
+            return;
+        const CWDevice device = Device();
+        device.SetPreProgramInfo(m_result.GetClassID(entry), m_result.GetSetupNumber(entry));
+        device.SetPreprogrammedMethod(Method::ButtonByButton);
+        device.DoPreprogramDevice();
+        SetVariableRemotePicture(device);
+    }
+
+    void TestButton(const CString& index)
+    {
+        if (!m_sendAllowed) {
+            Box().ShowNotConnected(CWMessageBox::Type::Ok);
+            return;
+        }
+        const R2DKLButton button = Device().GetButtonByWizardButtonIndex(index, false);
+        if (!button || Connection().SendButtonIRCodes(button))
+            return;
+        m_sendAllowed = false;
+        Box().ShowNotConnected(CWMessageBox::Type::Ok);
+    }
+
+    // The entry whose flag in "flob.ls_work" is "1".
+    std::optional<int> ChosenEntry() const
+    {
+        const CString flags = GetVariable("flob.ls_work");
+        int position = 0;
+        for (int entry = 0; entry < m_listed; ++entry) {
+            if (position >= flags.GetLength())
+                return std::nullopt;
+            if (flags[position] == '1')
+                return entry;
+            ++position;
+            if (position < flags.GetLength() && flags[position] == '|')
+                ++position;
+        }
+        return std::nullopt;
+    }
+
+    CCDbScanResult m_result;
+    int m_listed = 0;
+    // Cleared by a failed send: from then on each press only says that the remote is not connected.
+    bool m_sendAllowed = true;
+};
+
+// A sample of how the list of code sets looks.
+class Slide_0210 : public CWizardSlidePage {
+public:
+    using CWizardSlidePage::CWizardSlidePage;
+
+    void OnShow() override
+    {
+        SetVariable("flob.ls_clst", "Samsung TV Code1|Sony TV Code2|Sony TV Code 3|Sony TV Code4");
+        SetVariable("flob.ls_work", "0|1|0|0");
+        Devices().SetVariableTheme_Devices();
+        Device().SetVariableCurrentDeviceName();
+        Present();
+    }
+
+    bool OnNext() override { return ContinueAfterDeviceSetup(); }
+};
+
+// Before a test by download, on the way back from editing buttons.
+class Slide_0230 : public CWizardSlidePage {
+public:
+    using CWizardSlidePage::CWizardSlidePage;
+
+    bool OnNext() override
+    {
+        constexpr int kNewestSteps = 3;
+        if (!CameThrough(slide::kEditButtons, kNewestSteps))
+            return JumpToSlide(slide::kButtonNames);
+        if (IsConnected())
+            return JumpToSlide(slide::kRelearnButtons);
+        Box().ShowMessage(CWMessageBox::Type::RetryCancel, GetConnectionHelpText(), "Not Connected", kOwnBox);
+        return true;
+    }
+
+    void OnMessageBoxResult(int button, int boxId) override
+    {
+        if (boxId == kOwnBox && button == kRetry)
+            OnNext();
+    }
+};
+
+// The names of the device's buttons, before they are learned one by one.
+class Slide_0240 : public CWizardSlidePage {
+public:
+    using CWizardSlidePage::CWizardSlidePage;
+
+    void OnShow() override
+    {
+        SetVariableRemotePicture(Device());
+        Present();
+    }
+
+    bool OnNext() override
+    {
+        Device().GetVariableFunctionNamesEx(kButtonIndexCount);
+        StartButtonTest();
+        return true;
+    }
+
+    void OnMessageBoxResult(int button, int boxId) override
+    {
+        if (boxId == kOwnBox && button == kRetry)
+            return StartButtonTest();
+        // The note needs no answer: the device is left at once, and the next screen waits behind the note.
+        if (boxId == kOwnBox) {
+            Box().Show({.text = "After you've finished replacing all your other remotes, click on Tune Up to set up "
+                                "this device.",
+                        .id = kTuneUpNoteBox});
+            FinishDevice();
+        }
+    }
+
+    void StartButtonTest()
+    {
+        if (!IsConnected()) {
+            Box().ShowMessage(CWMessageBox::Type::RetrySkipDevice, GetConnectionHelpText(), "Not Connected", kOwnBox);
+            return;
+        }
+        Device().ButtonsBadmark(true);
+        JumpToSlide(slide::kLearnButtons);
+    }
+};
+
+} // namespace CWSlideListA
+
+SlideEntries CodeSearchSlides()
+{
+    using namespace CWSlideListA;
+    using namespace slide;
+    return {
+        EntryFor<Slide_0190>(kSearchByLearning, kSearchResults), EntryFor<Slide_0200>(kSearchResults, kSampleCodes),
+        EntryFor<Slide_0210>(kSampleCodes, kSearchOrLearn),      EntryFor<Slide_0220>(kSearchOrLearn, kBeforeLearning),
+        EntryFor<Slide_0230>(kBeforeLearning, kButtonNames),     EntryFor<Slide_0240>(kButtonNames, kLearnButtons),
+    };
+}

@@ -1,0 +1,160 @@
+#include "link/usb_functions.h"
+#include "link/usb_learning.h"
+#include "support/recorders.h"
+#include "support/test_data.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+using testing::ElementsAre;
+using State = CUsbLearning::SlotState;
+
+namespace {
+
+class Variables : public MovieVariables {
+public:
+    void SetVariable(const CString& name, const CString& value) override { values[name] = value; }
+    CString GetVariable(const CString& name) const override
+    {
+        const auto found = values.find(name);
+        return found == values.end() ? CString() : found->second;
+    }
+
+    std::map<CString, CString> values;
+};
+
+class Learning : public testing::Test {
+protected:
+    Learning()
+    {
+        setenv("QZ_REMOTE", remote.c_str(), 1);
+        usb = std::make_unique<CUsbFunctions>();
+        unsetenv("QZ_REMOTE");
+        CreateFolder(remote);
+        learning.Prepare([](int button) { return button == 3 || button == 51; });
+    }
+
+    void Point(const CString& name, std::string_view signal) { PutFile(remote + "learn/" + name, signal); }
+    CString Text() { return movie.values["flob.ls_text"]; }
+    // Steps until the text changes, as the slide's timer would, 100 ms apart.
+    CString StepUntilTextChanges(int mostSteps = 1000)
+    {
+        const CString before = Text();
+        for (int step = 0; step < mostSteps && Text() == before; ++step) {
+            learning.OnTimer();
+            clock.Sleep(100);
+        }
+        return Text();
+    }
+
+    FakeClock clock;
+    PrivateFolder folder;
+    CString remote = folder / "remote/";
+    std::unique_ptr<CUsbFunctions> usb;
+    Variables movie;
+    int notConnected = 0;
+    std::vector<std::pair<int, PulseTrain>> heard;
+    CUsbLearning learning{movie,
+                          {
+                              .usb = [this] { return usb.get(); },
+                              .showNotConnected = [this] { ++notConnected; },
+                              .learned =
+                                  [this](int button, const PulseTrain& signal) {
+                                      heard.emplace_back(button, signal);
+                                      return signal.durations.size() > 1;
+                                  },
+                          }};
+};
+
+} // namespace
+
+TEST_F(Learning, LearnsTheBadButtonsInItsOrder)
+{
+    EXPECT_EQ(movie.values["flob.ls_flag"], "0");
+    EXPECT_EQ(Text(), " ");
+    EXPECT_EQ(learning.GetOrder()[0], 50);
+    EXPECT_EQ(learning.GetOrder()[1], 51);
+    EXPECT_EQ(learning.GetOrder()[2], 0);
+    EXPECT_EQ(learning.GetOrder()[51], 49);
+    EXPECT_EQ(learning.GetOrder()[52], 52);
+    EXPECT_EQ(learning.GetSlotState(3), State::ToLearn);
+    EXPECT_EQ(learning.GetSlotState(4), State::Untouched);
+    EXPECT_EQ(learning.GetSelectedButton(), -1);
+
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    EXPECT_EQ(learning.GetSelectedButton(), 51);
+    EXPECT_EQ(movie.values["flob.ls_posi"], "1");
+    EXPECT_EQ(movie.values["flob.ls_flag"], "1");
+    Point("one.txt", "carrier 38000\n+9000 -4500 +560");
+    EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+    EXPECT_EQ(movie.values["flob.ls_retn"], "GOOD");
+    EXPECT_EQ(movie.values["flob.ls_resu"], "51");
+    EXPECT_EQ(learning.GetSlotState(51), State::Learned);
+
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    EXPECT_EQ(learning.GetSelectedButton(), 3);
+    Point("two.txt", "+1000 -500 +1000");
+    StepUntilTextChanges();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].first, 51);
+    EXPECT_EQ(heard[0].second, (PulseTrain{38000, {9000, 4500, 560}}));
+    EXPECT_EQ(heard[1].first, 3);
+    // Nothing is left to learn.
+    EXPECT_EQ(StepUntilTextChanges(20), "GOOD!");
+}
+
+TEST_F(Learning, RetriesAfterAFailureAndATimeOutAndGivesUpAfterThirtySeconds)
+{
+    learning.SelectButton(7);
+    EXPECT_EQ(learning.GetSelectedPosition(), 9);
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    Point("bad.txt", "not a signal");
+    EXPECT_EQ(StepUntilTextChanges(), "FAIL! RETRY...");
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    const std::int64_t started = clock.Ticks();
+    EXPECT_EQ(StepUntilTextChanges(), "TIME OUT! RETRY...");
+    EXPECT_NEAR(clock.Ticks() - started, CUsbLearning::kAttemptMilliseconds, 200);
+    CString text;
+    while ((text = StepUntilTextChanges()) != "FAILED!")
+        ASSERT_TRUE(text == "READY..." || text == "TIME OUT! RETRY...") << text.str();
+    EXPECT_EQ(movie.values["flob.ls_retn"], "FAILED");
+    EXPECT_EQ(learning.GetSlotState(7), State::Failed);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Learning, SaysOnceForEachDisconnectionThatTheRemoteIsNotThere)
+{
+    std::filesystem::remove_all(remote.str());
+    for (int tick = 0; tick < 5; ++tick)
+        learning.OnTimer();
+    EXPECT_EQ(notConnected, 1);
+    EXPECT_EQ(Text(), "NO CONNECTION!");
+
+    CreateFolder(remote);
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    std::filesystem::remove_all(remote.str());
+    learning.OnTimer();
+    learning.OnTimer();
+    EXPECT_EQ(notConnected, 2);
+
+    CreateFolder(remote);
+    learning.ResetUsbLink();
+    EXPECT_TRUE(learning.IsRestarted());
+    Point("one.txt", "+500 -500 +500");
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+}
+
+TEST_F(Learning, ASignalThatIsOfNoUseIsAskedForAgain)
+{
+    learning.SelectButton(7);
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    Point("a.txt", "+500");
+    EXPECT_EQ(StepUntilTextChanges(), "FAIL! RETRY...");
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    Point("b.txt", "+500 -500 +500");
+    EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_EQ(learning.GetSlotState(7), State::Learned);
+}

@@ -1,0 +1,124 @@
+#include "platform/files/path.h"
+#include "platform/usb/bulk.h"
+#include "support/recorders.h"
+#include "support/test_data.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+using testing::ElementsAre;
+
+namespace {
+
+class SimulatedRemoteTest : public testing::Test {
+protected:
+    SimulatedRemoteTest() { CreateFolder(folder.Path() + "remote"); }
+
+    UsbPacket Ask(UsbMessage type, Bytes payload = {}) { return remote.Answer({type, std::move(payload)}); }
+
+    PrivateFolder folder;
+    CString learn = folder / "remote/learn/";
+    SimulatedRemote remote{folder / "remote"};
+    FakeClock clock;
+};
+
+} // namespace
+
+TEST(SignalFile, ReadsBothFormsAndTheCarrier)
+{
+    struct Case {
+        const char* text;
+        std::uint32_t carrierHz;
+        std::vector<std::uint32_t> durations;
+    };
+    const Case kCases[] = {
+        {"+9000 -4500 +560 -560 +560\n", 0, {9000, 4500, 560, 560, 560}},
+        {"carrier 38000\r\npulse 9000\nspace 4500\npulse 560\nspace 40000\n", 38000, {9000, 4500, 560}},
+        {"# from the TV's remote\n-3000 +600 +600\t-600 -600 +1200 # held\n", 0, {1200, 1200, 1200}},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.text);
+        const auto signal = SimulatedRemote::ParseSignal(test.text);
+        ASSERT_TRUE(signal);
+        EXPECT_EQ(signal->carrierHz, test.carrierHz);
+        EXPECT_EQ(signal->durations, test.durations);
+    }
+    for (const char* bad : {"", "# nothing\n", "+9000 4500", "pulse", "carrier 38k\n+100", "+-5", "+99999999999",
+                            "space 100\n", "pulse 10 20"})
+        EXPECT_FALSE(SimulatedRemote::ParseSignal(bad)) << bad;
+}
+
+TEST(SignalFile, TravelsAsCarrierCountAndMicroseconds)
+{
+    const Bytes packet = EncodeLearnedSignal({38000, {9000, 4500, 560}});
+    EXPECT_EQ(packet, Hex("70940000 0300 28230000 94110000 30020000"));
+    const auto back = DecodeLearnedSignal(packet);
+    ASSERT_TRUE(back);
+    EXPECT_THAT(back->durations, ElementsAre(9000, 4500, 560));
+    EXPECT_FALSE(DecodeLearnedSignal(Slice(packet, 0, packet.size() - 1)));
+    EXPECT_FALSE(DecodeLearnedSignal(Hex("70940000 FFFF")));
+}
+
+TEST_F(SimulatedRemoteTest, HearsTheSignalFilesInNameOrderWhileItLearns)
+{
+    PutFile(learn + "b.txt", "+2000 -1000 +2000");
+    PutFile(learn + "A.txt", "+1000 -500 +1000");
+    PutFile(learn + "c.txt", "nonsense");
+    EXPECT_EQ(Ask(UsbMessage::LearnedSignal).type, UsbMessage::Refused);
+
+    EXPECT_EQ(Ask(UsbMessage::BeginLearning).type, UsbMessage::Done);
+    const UsbPacket first = Ask(UsbMessage::LearnedSignal);
+    ASSERT_EQ(first.type, UsbMessage::Done);
+    EXPECT_THAT(DecodeLearnedSignal(first.payload)->durations, ElementsAre(1000, 500, 1000));
+    EXPECT_FALSE(FileExists(learn + "A.txt"));
+    // Once heard, it listens no more until told again.
+    EXPECT_EQ(Ask(UsbMessage::LearnedSignal).type, UsbMessage::Refused);
+
+    Ask(UsbMessage::BeginLearning);
+    EXPECT_THAT(DecodeLearnedSignal(Ask(UsbMessage::LearnedSignal).payload)->durations, ElementsAre(2000, 1000, 2000));
+    Ask(UsbMessage::BeginLearning);
+    EXPECT_EQ(Ask(UsbMessage::LearnedSignal).type, UsbMessage::Refused);
+    EXPECT_FALSE(FileExists(learn + "c.txt"));
+    Ask(UsbMessage::BeginLearning);
+    const UsbPacket nothing = Ask(UsbMessage::LearnedSignal);
+    EXPECT_EQ(nothing.type, UsbMessage::Done);
+    EXPECT_TRUE(nothing.payload.empty());
+}
+
+TEST_F(SimulatedRemoteTest, KeepsItsConfigurationUnlessAllOfTheNextArrivesWithItsChecksum)
+{
+    PutFile(folder / "remote/config.bin", "former");
+    const Bytes file = NoiseBytes(600);
+    const auto download = [&](std::uint16_t checksum, std::size_t dropAt) {
+        EXPECT_EQ(Ask(UsbMessage::BeginDownload, ByteWriter().U32(600).Data()).type, UsbMessage::Done);
+        for (std::size_t offset = 0; offset < file.size(); offset += kDownloadPacketBytes)
+            if (offset != dropAt)
+                Ask(UsbMessage::DownloadData, ByteWriter()
+                                                  .U32(offset)
+                                                  .Append(Slice(file, offset, std::min<std::size_t>(256, 600 - offset)))
+                                                  .Data());
+        return Ask(UsbMessage::EndDownload, ByteWriter().U16(checksum).Data()).type;
+    };
+    EXPECT_EQ(download(DownloadChecksum(file) + 1, SIZE_MAX), UsbMessage::Refused);
+    EXPECT_EQ(download(DownloadChecksum(file), 256), UsbMessage::Refused);
+    EXPECT_EQ(FileText(folder / "remote/config.bin"), "former");
+    // More than a packet holds is refused too.
+    Ask(UsbMessage::BeginDownload, ByteWriter().U32(600).Data());
+    EXPECT_EQ(Ask(UsbMessage::DownloadData, ByteWriter().U32(0).Append(NoiseBytes(257)).Data()).type,
+              UsbMessage::Refused);
+
+    EXPECT_EQ(download(DownloadChecksum(file), SIZE_MAX), UsbMessage::Done);
+    EXPECT_EQ(FileBytes(folder / "remote/config.bin"), file);
+}
+
+TEST_F(SimulatedRemoteTest, IsPluggedInWhileItsFolderExists)
+{
+    EXPECT_TRUE(remote.IsPluggedIn());
+    std::filesystem::remove_all((folder / "remote").str());
+    EXPECT_FALSE(remote.IsPluggedIn());
+    EXPECT_FALSE(SimulatedRemote("").IsPluggedIn());
+
+    unsetenv("QZ_REMOTE");
+    const CUsbBulk unplugged;
+    EXPECT_FALSE(unplugged.IsConnected());
+}

@@ -1,0 +1,322 @@
+// Finding a device's code set by learning, testing its buttons, and learning those that fail.
+
+#include "irdb/catalog/api.h"
+#include "irdb/ids.h"
+#include "support/engine_driver.h"
+#include "support/test_data.h"
+#include "wizard/processor.h"
+
+#include <filesystem>
+#include <thread>
+
+using namespace slide;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+constexpr int kTv = 1;
+constexpr int kVolumeUpIndex = 56;
+constexpr int kPowerOnIndex = 50;
+constexpr std::array kSearchKeys{db_button::kPowerOn, db_button::kChannelUp, db_button::kVolumeUp,
+                                 db_button::kDigit0 + 1, db_button::kUp};
+
+// A signal file as a receiver would record the code: marks 100 microseconds longer, spaces as much shorter.
+CString SignalFile(int classId, int setupNumber, int key)
+{
+    const auto form = UDC_GetPtrApiRtl().UDGetButtonData(UDHandle{classId, setupNumber}, key);
+    const PulseTrain train = PulseTrainOfCode(form.value()).value();
+    CString text = Format("carrier %d\n", train.carrierHz);
+    for (std::size_t i = 0; i < train.durations.size(); ++i)
+        text += Format(i % 2 == 0 ? "+%d " : "-%d ", train.durations[i] + (i % 2 == 0 ? 100 : -100));
+    return text;
+}
+
+CString Hex(ByteView bytes)
+{
+    CString text;
+    for (const std::uint8_t byte : bytes)
+        text += Format("%02X", byte);
+    return text;
+}
+
+class CodeSearch : public testing::Test, public EngineDriver {
+protected:
+    CodeSearch()
+    {
+        EXPECT_TRUE(UDC_GetPtrApiRtl().IsLoaded() || UDC_InitLib());
+        Next();
+        Set("de00", "TV");
+        for (int step = 0; step < 4 && Screen() != kBrand; ++step)
+            Next();
+        Set("bran", "ZENITH").Next();
+        EXPECT_EQ(Set("mono", "[ZENITH 1]").Next(), kSearchOrLearn);
+    }
+
+    void Point(const CString& name, const CString& signal) const { PutFile(RemoteFolder() + "learn/" + name, signal); }
+
+    // Ticks as the window's timer does, until the variable has the value.
+    bool TickUntil(const CString& variable, const CString& value, int mostTicks = 200)
+    {
+        for (int tick = 0; tick < mostTicks && Get(variable) != value; ++tick)
+            Tick();
+        return Get(variable) == value;
+    }
+
+    void LearnFromSet(int setupNumber)
+    {
+        PlugIn();
+        for (std::size_t key = 0; key < kSearchKeys.size(); ++key)
+            Point(Format("%d.txt", static_cast<int>(key)),
+                  SignalFile(device_class::kTv, setupNumber, kSearchKeys[key]));
+    }
+
+    CStringArray SentLines() const { return Split(FileText(RemoteFolder() + "sent.log").Trimmed(), '\n'); }
+
+    bool WaitForPopup(const char* text)
+    {
+        for (int tick = 0; tick < 5000 && PopupText().Find(text) < 0; ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Tick();
+        }
+        return PopupText().Find(text) >= 0;
+    }
+
+    R2DKLButton Button(int index) { return Device(kTv).GetButtonByWizardButtonIndex(index, false); }
+};
+
+} // namespace
+
+TEST_F(CodeSearch, FindsTheCodeSetFromLearnedSignalsTestsAndRelearnsAButtonAndSendsIt)
+{
+    ASSERT_EQ(Choose(1), kSearchByLearning);
+    EXPECT_EQ(Get("blst"), "POWER ON|CH+|VOL+|1|UP");
+    EXPECT_EQ(Get("rlst"), "0|0|0|0|0");
+    LearnFromSet(12);
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+
+    ASSERT_EQ(Next(), kSearchResults);
+    EXPECT_THAT(Get("clst").str(), HasSubstr(" (Recommended)"));
+    EXPECT_THAT(Get("work").str(), StartsWith("1"));
+    // Taking the recommendation as it stands loads its codes.
+    ASSERT_EQ(Next(), kTestDecision);
+    EXPECT_EQ(Device(kTv).GetPreProgramInfo()->setupNumber, 12);
+    ASSERT_EQ(Choose(2), kTestButtonsLive);
+
+    Send("ls_buno", Format("%d", kVolumeUpIndex));
+    const R2DKLActionIRCode volumeUp = Button(kVolumeUpIndex).GetBeforeActionList(false).GetActionIRCodeAt(0);
+    ASSERT_EQ(SentLines().size(), 1u);
+    EXPECT_THAT(SentLines()[0].str(), StartsWith("preprogrammed \""));
+    EXPECT_THAT(SentLines()[0].str(), HasSubstr(Hex(volumeUp.GetPtrData()).str()));
+
+    // The power button does not work: it is learned from the old remote control anew.
+    Set(Format("ba%02d", kPowerOnIndex), "1");
+    ASSERT_EQ(Next(), kLearnButtons);
+    EXPECT_EQ(Get(Format("ba%02d", kPowerOnIndex)), "0");
+    EXPECT_EQ(Get(Format("ba%02d", kVolumeUpIndex)), "1");
+    EXPECT_EQ(Button(kPowerOnIndex).GetBeforeActionList(false).GetCount(), 0);
+    Point("power.txt", "carrier 38000\n+3400 -1700 +430 -1290 +430 -430 +430 -1290 +430");
+    ASSERT_TRUE(TickUntil(Format("ba%02d", kPowerOnIndex), "1"));
+    EXPECT_EQ(Get("retn"), "GOOD");
+    EXPECT_TRUE(Button(kPowerOnIndex).GetBeforeActionList(false).HasLearnedData());
+    EXPECT_FALSE(Button(kPowerOnIndex).IsBadMarked());
+
+    ASSERT_EQ(Next(), kTestDecision);
+    Choose(1);
+    ASSERT_EQ(Screen() / 10, kMainMenu / 10);
+    Send("cb_send");
+    ASSERT_TRUE(WaitForPopup("on the remote now"));
+    Press("OK");
+    R2DKLFile received;
+    ASSERT_TRUE(received.ReadFromMemory(FileBytes(RemoteFolder() + "config.bin")));
+    const R2DKLDevice tv = received.GetDevice(kTv);
+    EXPECT_TRUE(tv.GetButton(R2Torv::kHardButtonPage, db_button::kPowerOn).GetBeforeActionList(false).HasLearnedData());
+    const R2DKLActionIRCode sent =
+        tv.GetButton(R2Torv::kHardButtonPage, db_button::kVolumeUp).GetBeforeActionList(false).GetActionIRCodeAt(0);
+    EXPECT_EQ(Hex(sent.GetPtrData()), Hex(volumeUp.GetPtrData()));
+}
+
+TEST_F(CodeSearch, NoMatchOffersRetryOrButtonByButton)
+{
+    Choose(1);
+    PlugIn();
+    Point("0.txt", "+9000 -4500 +560 -560 +560 -1690 +560");
+    ASSERT_TRUE(TickUntil("rlst", "1|0|0|0|0"));
+    Next();
+    EXPECT_THAT(PopupText().str(), HasSubstr("No found similar device on our database"));
+    Press("Retry");
+    EXPECT_EQ(Screen(), kSearchByLearning);
+    EXPECT_EQ(Get("rlst"), "0|0|0|0|0");
+    EXPECT_EQ(Get("retn"), " ");
+    Next();
+    EXPECT_EQ(Press("I will do learning"), kButtonNames);
+    EXPECT_EQ(Device(kTv).GetPreprogrammedMethod(), R2DKLDeviceEx::PreprogrammedMethod::ButtonByButton);
+}
+
+TEST_F(CodeSearch, AnotherCodeSetLeavesNoneOfTheFormersKeys)
+{
+    Choose(1);
+    LearnFromSet(12);
+    Point("0.txt", SignalFile(device_class::kTv, 11, db_button::kPowerOn));
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+    ASSERT_EQ(Next(), kSearchResults);
+    const CStringArray listed = Split(Get("clst").str(), '|');
+    ASSERT_GE(listed.size(), 2u);
+    EXPECT_THAT(Get("work").str(), StartsWith("1|0"));
+    EXPECT_EQ(Device(kTv).GetPreProgramInfo()->setupNumber, 12);
+    // Set 12 has keys that set 11 lacks; choosing 11 leaves none of them.
+    for (int entry = 1; entry < std::ssize(listed) && Device(kTv).GetPreProgramInfo()->setupNumber != 11; ++entry)
+        Send("rb_sele", Format("%d", entry));
+    ASSERT_EQ(Device(kTv).GetPreProgramInfo()->setupNumber, 11);
+    for (int index = 0; index < kButtonIndexCount; ++index) {
+        const R2DKLButton button = Button(index);
+        for (const R2DKLAction& action : button.GetBeforeActionList(false).GetActions()) {
+            if (action.GetType() == R2Torv::ActionType::IRCode) {
+                EXPECT_EQ(action.GetIRCode().GetPrepSetupNumber(), 11) << index;
+            }
+        }
+    }
+    Set("work", "0|1");
+    EXPECT_EQ(Next(), kTestDecision);
+}
+
+TEST_F(CodeSearch, WithoutAChoiceTheButtonsAreSetUpOneByOne)
+{
+    Choose(1);
+    LearnFromSet(12);
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+    ASSERT_EQ(Next(), kSearchResults);
+    Set("work", "0");
+    ASSERT_EQ(Next(), kButtonNames);
+    EXPECT_EQ(Device(kTv).GetPreprogrammedMethod(), R2DKLDeviceEx::PreprogrammedMethod::ButtonByButton);
+    EXPECT_FALSE(Button(kVolumeUpIndex).GetBeforeActionList(false).HasIRCode());
+}
+
+TEST_F(CodeSearch, AFailedTestSendBlocksTheOthersOnTheList)
+{
+    Choose(1);
+    LearnFromSet(12);
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+    ASSERT_EQ(Next(), kSearchResults);
+    Send("cb_butn", Format("%d", kVolumeUpIndex));
+    EXPECT_EQ(SentLines().size(), 1u);
+    std::filesystem::remove_all(RemoteFolder().str());
+    Send("cb_butn", Format("%d", kVolumeUpIndex));
+    EXPECT_EQ(Get("titl"), "Not Connected");
+    Press("OK");
+    PlugIn();
+    Set("titl", "");
+    Send("cb_butn", Format("%d", kVolumeUpIndex));
+    EXPECT_EQ(Get("titl"), "Not Connected");
+    EXPECT_FALSE(FileExists(RemoteFolder() + "sent.log"));
+}
+
+TEST_F(CodeSearch, ButtonByButtonNeedsTheRemoteOrIsSkipped)
+{
+    ASSERT_EQ(Choose(2), kButtonNames);
+    Set("bu00", "Netflix");
+    Next();
+    EXPECT_EQ(Get("titl"), "Not Connected");
+    EXPECT_EQ(Button(0).ButtonName(), "Netflix");
+    PlugIn();
+    ASSERT_EQ(Press("Retry"), kLearnButtons);
+    EXPECT_TRUE(Button(0).IsBadMarked());
+    EXPECT_EQ(Get("ba00"), "0");
+    Back();
+    EXPECT_EQ(Get("ba00"), "");
+}
+
+TEST_F(CodeSearch, StartOverRestoresTheDeviceAndOnlyItsOwnBoxDoes)
+{
+    Choose(1);
+    LearnFromSet(12);
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+    Next();
+    Next();
+    ASSERT_EQ(Choose(2), kTestButtonsLive);
+    Send("ls_deln", Format("%d", kVolumeUpIndex));
+    EXPECT_FALSE(Button(kVolumeUpIndex).GetBeforeActionList(false).HasIRCode());
+
+    std::filesystem::remove_all(RemoteFolder().str());
+    Send("ls_buno", Format("%d", kPowerOnIndex));
+    EXPECT_EQ(Get("titl"), "Not Connected");
+    Press("OK");
+    EXPECT_FALSE(Button(kVolumeUpIndex).GetBeforeActionList(false).HasIRCode());
+
+    Send("cb_star");
+    EXPECT_EQ(PopupText(), "Are you sure you want to Erase and Discard all your work on TV?");
+    Press("Cancel");
+    EXPECT_FALSE(Button(kVolumeUpIndex).GetBeforeActionList(false).HasIRCode());
+    Send("cb_star");
+    EXPECT_EQ(Press("Start Over"), kTestButtonsLive);
+    EXPECT_TRUE(Button(kVolumeUpIndex).GetBeforeActionList(false).HasIRCode());
+}
+
+TEST_F(CodeSearch, LearningWithoutTheRemoteAsksOnce)
+{
+    Choose(1);
+    for (int tick = 0; tick < 5; ++tick)
+        Tick();
+    EXPECT_EQ(Get("titl"), "Not Connected");
+    EXPECT_EQ(Get("text"), "NO CONNECTION!");
+    EXPECT_EQ(Press("Cancel"), kButtonNames);
+}
+
+TEST_F(CodeSearch, NamesAreReadBackWithoutInventingOrRenamingButtons)
+{
+    Device(kTv).GetButtonByWizardButtonIndex(0, true).SetButtonName("Closed Captions Menu");
+    for (const int screen : {kTestButtonsLive, kTestButtonsByDownload}) {
+        SCOPED_TRACE(screen);
+        Set("bu30", "Left over");
+        GoTo(screen);
+        EXPECT_EQ(Get("bu30"), "");
+        Next();
+        EXPECT_FALSE(Button(30));
+        EXPECT_EQ(Button(0).ButtonName(), "Closed Captions Menu");
+    }
+}
+
+TEST_F(CodeSearch, EachSlideGoesOnAsItsAnswersSay)
+{
+    EXPECT_EQ(Set("rbtn", "").Next(), kButtonNames);
+
+    wizard.Config().punchThrough = PunchThrough::ChosenEach;
+    GoTo(kTestButtonsLive);
+    EXPECT_EQ(Next(), kPunchThroughDevice);
+    GoTo(kButtonNames);
+    Next();
+    Press("Skip this Device for Now");
+    EXPECT_THAT(PopupText().str(), HasSubstr("click on Tune Up to set up this device"));
+    EXPECT_EQ(Press("OK"), kPunchThroughDevice);
+
+    wizard.Processor().memory.road = SlideMemory::Road::TuneUp;
+    GoTo(kTestButtonsLive);
+    EXPECT_EQ(Next(), kTuneActivities);
+
+    GoTo(kBeforeLearning);
+    EXPECT_EQ(Next(), kButtonNames);
+
+    GoTo(kActivityRoad);
+    EXPECT_EQ(wizard.Config().GetListKind(), ListKind::Activities);
+    EXPECT_EQ(Next(), kActivityStart);
+    EXPECT_EQ(wizard.Config().GetListKind(), ListKind::Activities);
+}
+
+TEST_F(CodeSearch, TheDownloadPopupClosesAfterAVeryShortDownload)
+{
+    PlugIn();
+    bool sawDownload = false;
+    Send("cb_send");
+    for (int tick = 0; tick < 5000 && PopupText().Find("on the remote now") < 0; ++tick) {
+        sawDownload = sawDownload || Popup() == kDownloadPopup;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Tick();
+    }
+    EXPECT_TRUE(sawDownload);
+    ASSERT_THAT(PopupText().str(), HasSubstr("on the remote now"));
+    Press("OK");
+    for (int tick = 0; tick < 20; ++tick)
+        Tick();
+    EXPECT_EQ(Popup(), 0);
+    EXPECT_TRUE(FileExists(RemoteFolder() + "config.bin"));
+}
