@@ -109,9 +109,11 @@ public:
 
     bool OnNext() override
     {
+        // Row i of the managed column belongs to device i of the list: names can be alike.
         std::vector<int> managed;
-        for (const CString& name : GetVariableDeviceNames())
-            managed.push_back(m_devices.GetDataByString(name));
+        for (int row = 0; row < m_devices.GetCount(); ++row)
+            if (!Movie().GetRow("flob.ls_de", row).IsEmpty())
+                managed.push_back(m_devices.GetDataAt(row));
         Processor().SetManagedInputDevices(managed);
 
         if (!CameThrough(slide::kCategories, 2)) {
