@@ -1,5 +1,6 @@
 // Which devices there are, what kind each is, and whose inputs the remote selects.
 
+#include "wizard/dialogs/device_choice.h"
 #include "wizard/slides/slide_table.h"
 
 namespace CWSlideListA {
@@ -43,6 +44,26 @@ public:
             return;
         if (Control() == "lb_exit")
             Processor().DeleteDevice(Devices().At(slot));
+        else if (Control() == "lb_brow")
+            ImportDevice(slot);
+    }
+
+private:
+    void ImportDevice(int slot) const
+    {
+        const CString name = TypedName(slot);
+        const CWDevice present = Devices().At(slot);
+        const CWDevice device = present ? present : Processor().AddDevice(slot, ListKind::Devices, name);
+        CDlgImportDevice dialog(device);
+        if (!device || dialog.DoModal() != IDOK)
+            return;
+        if (name.IsEmpty())
+            SetVariable(RowVariable("flob.ls_de", slot), device.DeviceName());
+        // The category comes from the other setup; it is asked for again.
+        const CString category = device.GetSourceDeviceCategoryTypeName();
+        device.SetSourceDeviceCategoryTypeName("");
+        device.SetSourceDeviceType(category);
+        GoToSlide(slide::kDeviceNamesWithImport);
     }
 };
 

@@ -1,6 +1,7 @@
 // The menus of the tune-up road. Each remembers its last choice.
 
 #include "builder/action_list.h"
+#include "wizard/dialogs/device_choice.h"
 #include "wizard/slides/slide_table.h"
 
 #include <span>
@@ -128,10 +129,22 @@ public:
         (Processor().Plan().*setPlan)();
         if (target == kInputReport)
             Processor().memory.programmingMode = ProgrammingMode::Review;
+        if (target == kPowerDelay && !ChooseSlowDevice())
+            return true;
         return JumpToSlide(target);
     }
 
 private:
+    // Which device takes long to start? False when the user does not say.
+    bool ChooseSlowDevice() const
+    {
+        CDlgSelectDevice dialog(File());
+        if (dialog.DoModal() != IDOK || !dialog.GetDevice())
+            return false;
+        Wizard().SetProgrammingDevice(dialog.GetDevice());
+        return true;
+    }
+
     void Pick(int activityId) override
     {
         ActivityMenuSlide::Pick(activityId);
