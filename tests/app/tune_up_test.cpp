@@ -33,7 +33,10 @@ TEST_F(FilledSetup, EverySlideHasAScreenAndAHelpPage)
 {
     ASSERT_TRUE(FileExists(path));
     ASSERT_EQ(program->Title(), "Main menu");
-    for (const int number : CWSlideManager::SlideNumbers()) {
+    // The first slides of the roads start them anew, so the tune-up slides come first, while the setup is whole.
+    std::vector<int> numbers = CWSlideManager::SlideNumbers();
+    std::ranges::stable_partition(numbers, [](int number) { return number >= slide::kActivityDevice; });
+    for (const int number : numbers) {
         const CString code = Format("%04d", number);
         SCOPED_TRACE(code.str());
         EXPECT_TRUE(FileExists(ProgramFolder() + "Movie/screens/" + code + ".qml"));

@@ -38,12 +38,12 @@ Step {
     Caption { text: step.key < 0 ? "Click a button on the remote" : `Button ${remote.labelOf(step.key) || "without a name"}` }
     RowLayout {
         spacing: Style.gap
-        enabled: step.key >= 0
+        visible: step.key >= 0
 
         Label { text: "Name" }
         TextBox { objectName: "button name"; variable: Movie.slot("bu", Math.max(0, step.key)); maximumLength: 24 }
     }
-    CheckBox { text: "This button does not work"; enabled: step.key >= 0; variable: Movie.slot("ba", Math.max(0, step.key)) }
+    CheckBox { text: "This button does not work"; visible: step.key >= 0; variable: Movie.slot("ba", Math.max(0, step.key)) }
     GridLayout {
         columns: 2
         rowSpacing: Style.gap

@@ -2,7 +2,7 @@ import QtQuick.Layouts
 import "../components"
 
 Step {
-    title: `Tune up "${device}"`
+    title: device ? `Tune up "${device}"` : "Tune up an activity"
     instruction: "Choose what to correct in this activity."
 
     RowLayout {
