@@ -206,8 +206,9 @@ TEST_F(TuneUp, MenusRememberTheirChoiceAndLeadOn)
                                            Case{7, kActivitySteps}, Case{10, kSystemOff}}) {
         GoTo(kTuneActivities);
         EXPECT_EQ(Choose(choice), expected) << choice;
-        if (choice == 5)
+        if (choice == 5) {
             EXPECT_EQ(wizard.Processor().memory.programmingMode, ProgrammingMode::Review);
+        }
     }
     GoTo(kTuneActivities);
     EXPECT_EQ(Get("dlst"), "Watch DVD");
