@@ -194,8 +194,8 @@ void CDlgImportDevice::OnOK()
     EndDialog(IDOK);
 }
 
-// The copy keeps the target's name, if it had one, and the receiver through which the remote reaches it. Links to
-// devices that stayed behind in the other file would name whatever device has their id here.
+// The copy keeps the target's name, if it had one, and the receiver through which the remote reaches it. It brings
+// its pictures and variables; links to devices that stayed behind would name whatever device has their id here.
 void CDlgImportDevice::Import() const
 {
     const R2DKLDevice source =
@@ -205,9 +205,12 @@ void CDlgImportDevice::Import() const
     const CString name = m_target.DeviceName();
     const auto receiver = m_target.GetRFInfo();
     const std::vector<ButtonPicture> pictures = PicturesOf(source);
+    // On the dialog's own copy of the other file, before ids of the two files mix.
+    source.DropOtherDeviceReferences();
     if (!source.CopyTo(m_target))
         return;
     BringPictures(m_target, pictures);
+    m_target.TakeVariablesFrom(source);
     if (receiver)
         m_target.SetRFInfo(*receiver);
     if (!name.IsEmpty())
