@@ -19,7 +19,7 @@ constexpr DialogItem kImportItems[] = {
     {CDlgImportDevice::kSourceLabel, Label, "", {7, 18}, {203, 14}, Style::kBorder},
     {CDlgImportDevice::kBrowseButton, Button, "...", {214, 18}, {20, 14}},
     {IDC_STATIC, Label, "Devices:", {7, 38}, {50, 9}},
-    {CDlgImportDevice::kDeviceList, ListBox, "", {7, 49}, {227, 120}, Style::kSorted},
+    {CDlgDeviceList::kDeviceList, ListBox, "", {7, 49}, {227, 120}, Style::kSorted},
     {IDOK, Button, "Import", {130, 175}, {50, 14}, Style::kDefault},
     {IDCANCEL, Button, "Cancel", {184, 175}, {50, 14}},
 };
@@ -27,7 +27,7 @@ constexpr DialogTemplate kImportLayout{10104, "Import Device", {241, 196}, kImpo
 
 constexpr DialogItem kSelectItems[] = {
     {IDC_STATIC, Label, "Please select a device:", {7, 7}, {200, 9}},
-    {CDlgSelectDevice::kDeviceList, ListBox, "", {7, 18}, {214, 109}, Style::kSorted},
+    {CDlgDeviceList::kDeviceList, ListBox, "", {7, 18}, {214, 109}, Style::kSorted},
     {IDOK, Button, "OK", {227, 18}, {50, 14}, Style::kDefault},
     {IDCANCEL, Button, "Cancel", {227, 36}, {50, 14}},
 };
@@ -116,20 +116,32 @@ bool TLRegistry::WriteString(const CString& name, const CString& value) const
 
 } // namespace wizard
 
-void FillDeviceList(CListBox& list, R2DKLFile& file)
+void CDlgDeviceList::OnCommand(const Notification& notification)
 {
-    list.ResetContent();
+    if (notification.id == kDeviceList && notification.code == Notice::SelectionChanged)
+        EnableDlgItem(IDOK, m_devices.GetCurSel() >= 0);
+    else if (notification.id == kDeviceList && notification.code == Notice::DoubleClicked)
+        OnOK();
+    else
+        CDialog::OnCommand(notification);
+}
+
+void CDlgDeviceList::ListDevices(R2DKLFile& file)
+{
+    m_devices.ResetContent();
     for (const R2DKLDeviceEx device : file.GetDevices(R2Torv::kGroupDevices))
         if (!device.IsDeviceMain())
-            list.SetItemData(list.AddString(GetDeviceDescription(device)), device.DeviceID());
+            m_devices.SetItemData(m_devices.AddString(GetDeviceDescription(device)), device.DeviceID());
+    EnableDlgItem(IDOK, false);
 }
 
-CDlgImportDevice::CDlgImportDevice(R2DKLDevice target) : CDialog(kImportLayout), m_target(target) {}
-
-void CDlgImportDevice::DoDataExchange()
+int CDlgDeviceList::PickedDeviceId() const
 {
-    DDX_Control(kDeviceList, m_devices);
+    const int row = m_devices.GetCurSel();
+    return row < 0 ? -1 : m_devices.GetItemData(row);
 }
+
+CDlgImportDevice::CDlgImportDevice(R2DKLDevice target) : CDlgDeviceList(kImportLayout), m_target(target) {}
 
 void CDlgImportDevice::OnInitDialog()
 {
@@ -152,12 +164,8 @@ void CDlgImportDevice::OnCommand(const Notification& notification)
 {
     if (notification.id == kBrowseButton && notification.code == Notice::Clicked)
         ChooseSourceFile();
-    else if (notification.id == kDeviceList && notification.code == Notice::SelectionChanged)
-        EnableDlgItem(IDOK, m_devices.GetCurSel() >= 0);
-    else if (notification.id == kDeviceList && notification.code == Notice::DoubleClicked)
-        OnOK();
     else
-        CDialog::OnCommand(notification);
+        CDlgDeviceList::OnCommand(notification);
 }
 
 bool CDlgImportDevice::ChooseSourceFile()
@@ -179,14 +187,13 @@ bool CDlgImportDevice::LoadSourceFile(const CString& path)
     m_source = std::move(source);
     m_sourcePath = path;
     SetDlgItemText(kSourceLabel, TextFromUtf8(FileNameOf(path)));
-    FillDeviceList(m_devices, *m_source);
-    EnableDlgItem(IDOK, false);
+    ListDevices(*m_source);
     return true;
 }
 
 void CDlgImportDevice::OnOK()
 {
-    if (m_devices.GetCurSel() >= 0)
+    if (PickedDeviceId() >= 0)
         Import();
     wizard::TLRegistry settings;
     if (settings.Open())
@@ -198,8 +205,7 @@ void CDlgImportDevice::OnOK()
 // its pictures and variables; links to devices that stayed behind would name whatever device has their id here.
 void CDlgImportDevice::Import() const
 {
-    const R2DKLDevice source =
-        m_source ? m_source->GetDevice(m_devices.GetItemData(m_devices.GetCurSel())) : R2DKLDevice();
+    const R2DKLDevice source = m_source ? m_source->GetDevice(PickedDeviceId()) : R2DKLDevice();
     if (!source || !m_target)
         return;
     const CString name = m_target.DeviceName();
@@ -217,34 +223,18 @@ void CDlgImportDevice::Import() const
         m_target.SetDeviceName(name);
 }
 
-CDlgSelectDevice::CDlgSelectDevice(R2DKLFile& file) : CDialog(kSelectLayout), m_file(file) {}
-
-void CDlgSelectDevice::DoDataExchange()
-{
-    DDX_Control(kDeviceList, m_devices);
-}
+CDlgSelectDevice::CDlgSelectDevice(R2DKLFile& file) : CDlgDeviceList(kSelectLayout), m_file(file) {}
 
 void CDlgSelectDevice::OnInitDialog()
 {
-    FillDeviceList(m_devices, m_file);
-    EnableDlgItem(IDOK, false);
+    ListDevices(m_file);
 }
 
-void CDlgSelectDevice::OnCommand(const Notification& notification)
-{
-    if (notification.id == kDeviceList && notification.code == Notice::SelectionChanged)
-        EnableDlgItem(IDOK, m_devices.GetCurSel() >= 0);
-    else if (notification.id == kDeviceList && notification.code == Notice::DoubleClicked)
-        OnOK();
-    else
-        CDialog::OnCommand(notification);
-}
-
+// Stays open until a device is picked.
 void CDlgSelectDevice::OnOK()
 {
-    if (m_devices.GetCurSel() < 0)
-        return;
-    m_device = m_file.GetDevice(m_devices.GetItemData(m_devices.GetCurSel()));
+    if (const int id = PickedDeviceId(); id >= 0)
+        m_device = m_file.GetDevice(id);
     if (m_device)
         EndDialog(IDOK);
 }

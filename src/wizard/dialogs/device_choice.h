@@ -28,10 +28,30 @@ private:
 
 } // namespace wizard
 
-// Copies a device of another setup over one of the open setup's devices.
-class CDlgImportDevice : public CDialog {
+// What both dialogs share: a list of the user's devices, by description, in which a pick enables OK and a double
+// click is OK.
+class CDlgDeviceList : public CDialog {
 public:
-    enum ControlId { kSourceLabel = 10014, kBrowseButton = 10012, kDeviceList = 2431 };
+    static constexpr int kDeviceList = 2431;
+
+protected:
+    using CDialog::CDialog;
+
+    void DoDataExchange() override { DDX_Control(kDeviceList, m_devices); }
+    void OnCommand(const Notification& notification) override;
+
+    void ListDevices(R2DKLFile& file);
+    // -1 when none is.
+    int PickedDeviceId() const;
+
+private:
+    CListBox m_devices;
+};
+
+// Copies a device of another setup over one of the open setup's devices.
+class CDlgImportDevice : public CDlgDeviceList {
+public:
+    enum ControlId { kSourceLabel = 10014, kBrowseButton = 10012 };
     static constexpr int kChooseTimer = 5;
 
     // The target is changed in place when the dialog ends with OK.
@@ -40,7 +60,6 @@ public:
     const CString& SourcePath() const { return m_sourcePath; }
 
 private:
-    void DoDataExchange() override;
     void OnInitDialog() override;
     void OnCommand(const Notification& notification) override;
     void OnTimer(int id) override;
@@ -53,29 +72,20 @@ private:
     R2DKLDevice m_target;
     std::unique_ptr<R2DKLFile> m_source;
     CString m_sourcePath;
-    CListBox m_devices;
 };
 
 // Picks a device of the open setup.
-class CDlgSelectDevice : public CDialog {
+class CDlgSelectDevice : public CDlgDeviceList {
 public:
-    static constexpr int kDeviceList = 2431;
-
     explicit CDlgSelectDevice(R2DKLFile& file);
 
     // Valid after OK.
     const R2DKLDevice& GetDevice() const { return m_device; }
 
 private:
-    void DoDataExchange() override;
     void OnInitDialog() override;
-    void OnCommand(const Notification& notification) override;
     void OnOK() override;
 
     R2DKLFile& m_file;
     R2DKLDevice m_device;
-    CListBox m_devices;
 };
-
-// The user's own devices, by description, each with its id.
-void FillDeviceList(CListBox& list, R2DKLFile& file);
