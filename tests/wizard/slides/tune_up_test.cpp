@@ -185,8 +185,14 @@ TEST_F(TuneUp, APictureIsReplacedOnlyByOneThatConverts)
         photos.GetLCDPageByIndex(0).GetButton(R2Torv::kButtonPicture).GetBtnGraphic(0).GetImage(false).GetFileName(),
         "Beach.jpg");
 
+    // A place further on gets a page of its own.
     GoTo(kSlideshow);
-    Set("pic1", "");
+    Set("pic6", beach);
+    Next();
+    EXPECT_TRUE(photos.GetLCDPageByIndex(5).GetButton(R2Torv::kButtonPicture));
+
+    GoTo(kSlideshow);
+    Set("pic1", "").Set("pic6", "");
     Next();
     EXPECT_FALSE(FindSlideshowDevice(wizard.File()));
 }
@@ -213,6 +219,33 @@ TEST_F(TuneUp, MenusRememberTheirChoiceAndLeadOn)
     GoTo(kTuneActivities);
     EXPECT_EQ(Get("dlst"), "Watch DVD");
     EXPECT_EQ(Choose(11), kTuneOneActivity);
+}
+
+TEST_F(TuneUp, TheDelayReviewWritesOnlyWhatIsKnown)
+{
+    wizard.Config().tvDeviceId = kTv;
+    wizard.Config().audioDeviceId = kPlayer;
+    Set("del1", "old").Set("del2", "old");
+    GoTo(kDelaysByDownload);
+    EXPECT_EQ(Get("inp1"), "<n/a>");
+    EXPECT_EQ(Get("inp2"), "<n/a>");
+    EXPECT_EQ(Get("del2"), "old");
+    EXPECT_EQ(Get("fsen"), "1");
+
+    Device(kPlayer).GetInputsMetadata().AddMetadata().SetName("HDMI 1");
+    Device(kPlayer).GetInputsMetadata().SetInterstepDelay(1500);
+    GoTo(kDelaysByDownload);
+    EXPECT_EQ(Get("inp2"), "HDMI 1");
+    EXPECT_EQ(Get("del2"), " 1.5");
+    EXPECT_EQ(Next(), kTuneOneActivity);
+}
+
+TEST_F(TuneUp, OneActivitysMenuIsAboutTheProgrammingDevice)
+{
+    GoTo(kTuneOneActivity);
+    EXPECT_EQ(Get("devi"), "Watch DVD");
+    EXPECT_EQ(Get("dlst"), "Watch DVD");
+    EXPECT_EQ(Choose(3), kPunchThroughDevice);
 }
 
 } // namespace
