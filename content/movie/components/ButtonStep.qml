@@ -6,6 +6,8 @@ Step {
     id: step
 
     property string caption
+    // Where the chosen button's name goes.
+    property alias variable: picker.variable
     // Questions that come before the button.
     property alias questions: questions.data
 

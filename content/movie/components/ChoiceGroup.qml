@@ -9,6 +9,7 @@ FocusScope {
     // Each is a text, or a text and a line of explanation after a "\n".
     property var choices: []
     property bool horizontal
+    property int columns: horizontal ? choices.length : 1
     readonly property int current: parseInt(Movie.get(variable)) || 0
 
     signal chosen(int number)
@@ -33,7 +34,7 @@ FocusScope {
     GridLayout {
         id: grid
         width: parent.width
-        columns: group.horizontal ? group.choices.length : 1
+        columns: group.columns
         rowSpacing: 8
         columnSpacing: 8
 

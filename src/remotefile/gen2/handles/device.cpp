@@ -1,6 +1,7 @@
 #include "remotefile/gen2/handles/device.h"
 
 #include "remotefile/gen2/handles/connector.h"
+#include "remotefile/gen2/handles/variables.h"
 #include "remotefile/gen2/records/table.h"
 
 using Device = R2VZObjDevice;
@@ -151,6 +152,33 @@ bool R2DKLDevice::CopyTo(const R2DKLDevice& other) const
     copy->group = target->group;
     copy->MapDeviceReferences([&](int id) { return id == source->id ? target->id : id; });
     *target = std::move(*copy);
+    return true;
+}
+
+void R2DKLDevice::DropOtherDeviceReferences() const
+{
+    if (Device* device = Record())
+        device->MapDeviceReferences([own = device->id](int id) { return id == own ? id : 0; });
+}
+
+bool R2DKLDevice::TakeVariablesFrom(const R2DKLDevice& source) const
+{
+    Device* device = Record();
+    if (!device || !source || !source.GetPtrParentFile())
+        return false;
+    const R2DKLVariables from(*source.GetPtrParentFile());
+    const R2DKLVariables to(*GetPtrParentFile());
+    const auto take = [&](const CString& name) {
+        if (!to.IsExistingVariable(name))
+            to.AddVariable(name, std::max(0, from.GetCurrentValue(name)));
+        return to.GetVariableID(name);
+    };
+    device->MapVariableReferences(
+        [&](int id) {
+            const auto name = id == 0 ? std::nullopt : from.GetVariableName(id);
+            return name ? take(*name) : 0;
+        },
+        [&](const CString& name) { take(name); });
     return true;
 }
 

@@ -55,6 +55,11 @@ public:
     void DeleteAll() const;
     // The other device, which may be of another file, keeps its id and group. Images are not copied.
     bool CopyTo(const R2DKLDevice& other) const;
+    // For a copy from another file: references to devices but itself are dropped, for those stayed behind.
+    void DropOtherDeviceReferences() const;
+    // For a copy from that device of another file: the variables that it uses come along by name, and are made here
+    // with their first values when missing.
+    bool TakeVariablesFrom(const R2DKLDevice& source) const;
 
     void SetPunchThrough(int slot, bool enable, int deviceId) const;
     // The device that the slot's keys go to: 0 for none, -1 when this device or the slot is missing.

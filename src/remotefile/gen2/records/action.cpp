@@ -112,6 +112,21 @@ void R2VZObjActionList::EditGenericActions(const Editor& editor)
     std::erase(m_actions, nullptr);
 }
 
+void R2VZObjActionList::MapVariableReferences(const std::function<int(int)>& newId)
+{
+    for (auto& action : m_actions) {
+        if (action->type == ActionType::Switch) {
+            auto& choice = static_cast<R2VZObjActionSwitch&>(*action);
+            choice.variableId = static_cast<std::uint16_t>(newId(choice.variableId));
+            for (SWITCH_CASE& branch : choice.cases)
+                branch.actions.MapVariableReferences(newId);
+        } else if (action->type == ActionType::Variable || action->type == ActionType::VariableDelay) {
+            std::uint16_t& id = static_cast<R2VZObjActionGeneric&>(*action).words[0];
+            id = static_cast<std::uint16_t>(newId(id));
+        }
+    }
+}
+
 void R2VZObjActionList::Read(R2VZObjArchive& in, int depth)
 {
     CheckDepth(depth);

@@ -53,6 +53,8 @@ public:
     bool HasLearnedData() const;
     // Also reaches the actions inside switches.
     void EditGenericActions(const Editor& editor);
+    // Passes the id of every variable that an action uses, also inside switches, through the function.
+    void MapVariableReferences(const std::function<int(int)>& newId);
 
     void Read(R2VZObjArchive& in, int depth = 0);
     void Write(R2VZObjArchive& out, int depth = 0) const;

@@ -72,6 +72,25 @@ void R2VZObjDevice::MapDeviceReferences(const std::function<int(int)>& newId)
     });
 }
 
+void R2VZObjDevice::MapVariableReferences(const std::function<int(int)>& newId,
+                                          const std::function<void(const CString&)>& named)
+{
+    for (R2VZObjPage& page : pages.items) {
+        for (R2VZObjButton& button : page.buttons.items) {
+            button.Before().actions.MapVariableReferences(newId);
+            button.After().actions.MapVariableReferences(newId);
+        }
+    }
+    for (R2VZObjMetadataManager* manager : {&power, &inputs}) {
+        for (R2VZObjMetadata& record : manager->fixed)
+            record.actions.MapVariableReferences(newId);
+        for (R2VZObjMetadata& record : manager->added)
+            record.actions.MapVariableReferences(newId);
+        if (!manager->variableName.IsEmpty())
+            named(manager->variableName);
+    }
+}
+
 void R2VZObjDevice::Read(R2VZObjArchive& in)
 {
     in.Skip(kLengthFieldBytes);

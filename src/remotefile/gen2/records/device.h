@@ -22,6 +22,8 @@ struct R2VZObjDevice {
     // Passes every device id that this device holds through the function. Where a nonzero id becomes 0, the
     // reference is dropped.
     void MapDeviceReferences(const std::function<int(int)>& newId);
+    // The same for the variables that its actions use; the names that its method managers keep are passed on.
+    void MapVariableReferences(const std::function<int(int)>& newId, const std::function<void(const CString&)>& named);
 
     void Read(R2VZObjArchive& in);
     void Write(R2VZObjArchive& out) const;

@@ -1,5 +1,6 @@
 // Which devices there are, what kind each is, and whose inputs the remote selects.
 
+#include "wizard/dialogs/device_choice.h"
 #include "wizard/slides/slide_table.h"
 
 namespace CWSlideListA {
@@ -43,6 +44,26 @@ public:
             return;
         if (Control() == "lb_exit")
             Processor().DeleteDevice(Devices().At(slot));
+        else if (Control() == "lb_brow")
+            ImportDevice(slot);
+    }
+
+private:
+    void ImportDevice(int slot) const
+    {
+        const CString name = TypedName(slot);
+        const CWDevice present = Devices().At(slot);
+        const CWDevice device = present ? present : Processor().AddDevice(slot, ListKind::Devices, name);
+        CDlgImportDevice dialog(device);
+        if (!device || dialog.DoModal() != IDOK)
+            return;
+        if (name.IsEmpty())
+            SetVariable(RowVariable("flob.ls_de", slot), device.DeviceName());
+        // The category comes from the other setup; it is asked for again.
+        const CString category = device.GetSourceDeviceCategoryTypeName();
+        device.SetSourceDeviceCategoryTypeName("");
+        device.SetSourceDeviceType(category);
+        GoToSlide(slide::kDeviceNamesWithImport);
     }
 };
 
@@ -109,9 +130,11 @@ public:
 
     bool OnNext() override
     {
+        // Row i of the managed column belongs to device i of the list: names can be alike.
         std::vector<int> managed;
-        for (const CString& name : GetVariableDeviceNames())
-            managed.push_back(m_devices.GetDataByString(name));
+        for (int row = 0; row < m_devices.GetCount(); ++row)
+            if (!Movie().GetRow("flob.ls_de", row).IsEmpty())
+                managed.push_back(m_devices.GetDataAt(row));
         Processor().SetManagedInputDevices(managed);
 
         if (!CameThrough(slide::kCategories, 2)) {

@@ -14,7 +14,7 @@ public:
     {
         ClearButtonBadMarks(File());
         constexpr std::array kEditors{slide::kEditButtons, slide::kCopyButtons, slide::kArrangeButtons};
-        const auto isLast = [&](int editor) { return CameThrough(editor, 1); };
+        const auto isLast = [&](int editor) { return CameThrough(editor, 2); };
         if (DeviceList().GetCount() == 0 || std::ranges::none_of(kEditors, isLast))
             DeviceList() =
                 Devices().GetDeviceNameListEx2({.allGroups = Number() != slide::kEditButtons, .longNames = true});

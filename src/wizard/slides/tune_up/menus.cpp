@@ -1,6 +1,7 @@
 // The menus of the tune-up road. Each remembers its last choice.
 
 #include "builder/action_list.h"
+#include "wizard/dialogs/device_choice.h"
 #include "wizard/slides/slide_table.h"
 
 #include <span>
@@ -41,23 +42,29 @@ public:
     }
 
 protected:
-    // The movie starts with the first entry picked.
-    void ShowActivities(int firstId)
+    void ShowActivities(std::optional<int> firstId = {})
     {
         Processor().Plan().DeleteAll();
         m_activities = Activities().GetDeviceNameListEx2({.longNames = true, .withFavorites = true});
-        m_activities.MoveDataToTop(firstId);
+        if (firstId)
+            m_activities.MoveDataToTop(*firstId);
         Activities().SetVariableDeviceNames_Combo(m_activities);
-        Pick(m_activities.GetDataAt(0));
     }
 
     virtual void Pick(int activityId)
     {
         Wizard().SetProgrammingDevice(File().GetDevice(activityId));
+        ShowActions();
+    }
+
+    void ShowActions() const
+    {
         CWActionList::SetFlashList(Movie(), CWActionList::GetActionTexts(Device().GetMacro(false)), "\r",
                                    "flob.ls_text");
         Movie().SetBatchComplete();
     }
+
+    int ActivityAt(int row) const { return m_activities.GetDataAt(row); }
 
 private:
     CStringArrayEx m_activities;
@@ -98,7 +105,9 @@ public:
     void OnShow() override
     {
         Processor().memory.road = SlideMemory::Road::TuneUp;
+        // The movie starts with the first entry picked: the activity looked at last.
         ShowActivities(Processor().memory.lastActivityId);
+        Pick(ActivityAt(0));
         PresentMenu();
     }
 
@@ -128,10 +137,22 @@ public:
         (Processor().Plan().*setPlan)();
         if (target == kInputReport)
             Processor().memory.programmingMode = ProgrammingMode::Review;
+        if (target == kPowerDelay && !ChooseSlowDevice())
+            return true;
         return JumpToSlide(target);
     }
 
 private:
+    // Which device takes long to start? False when the user does not say.
+    bool ChooseSlowDevice() const
+    {
+        CDlgSelectDevice dialog(File());
+        if (dialog.DoModal() != IDOK || !dialog.GetDevice())
+            return false;
+        Wizard().SetProgrammingDevice(dialog.GetDevice());
+        return true;
+    }
+
     void Pick(int activityId) override
     {
         ActivityMenuSlide::Pick(activityId);
@@ -144,11 +165,13 @@ class Slide_0690 : public ActivityMenuSlide {
 public:
     using ActivityMenuSlide::ActivityMenuSlide;
 
+    // About the programming device, which the list names.
     void OnShow() override
     {
-        ShowActivities(Config().currentActivityId);
+        ShowActivities();
         Config().SetListKind(ListKind::Activities);
         Device().SetVariableCurrentDeviceName();
+        ShowActions();
         PresentMenu();
     }
 
@@ -158,8 +181,10 @@ public:
         const int choice = TakeChoice();
         if (choice == kPowerAndInputs)
             Processor().Plan().SetPlanFC005F();
-        else if (choice == kVolume)
+        else if (choice == kVolume) {
+            Processor().Plan().DeleteAll();
             Processor().Plan().AddStep(kPunchThroughDevice, kTuneOneActivity);
+        }
         return JumpByChoice(choice, std::array{kActivityPower, kTuneOneDevice, kPunchThroughDevice, kSystemOff});
     }
 };

@@ -79,15 +79,16 @@ public:
         return false;
     }
 
+    // The settings count as sent only once the remote has taken them.
     bool OnSend() override
     {
         if (!IsConnected())
-            Box().Show({"Not Connected",
-                        GetConnectionHelpText(),
-                        0,
-                        {{"Cancel", box_result::kCancel}, {"Retry", box_result::kRetry}}});
+            ShowRetryBox("Not Connected", GetConnectionHelpText());
         else if (Connection().SendRemoteSettings(Config().remote))
             m_sent = Config().remote;
+        else
+            ShowRetryBox("Not Sent", "The remote did not take the settings.\n\nCheck the cable and click Retry, or "
+                                     "click Cancel to go on without sending them.");
         return true;
     }
 
@@ -102,11 +103,18 @@ public:
     {
         if (button == box_result::kRetry)
             OnSend();
-        else if (button == box_result::kCancel)
+        else if (button == box_result::kCancel) {
+            ReadSettings();
             JumpToSlide(slide::kMainMenu);
+        }
     }
 
 private:
+    void ShowRetryBox(const CString& title, const CString& text) const
+    {
+        Box().Show({title, text, 0, {{"Cancel", box_result::kCancel}, {"Retry", box_result::kRetry}}});
+    }
+
     void ShowSettings() const
     {
         const RemoteSettings& settings = Config().remote;

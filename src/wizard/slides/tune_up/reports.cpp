@@ -266,8 +266,11 @@ public:
         const R2DKLMetadataInputs audioInputs = audio.GetInputsMetadata();
         SetVariable("flob.ls_inp1", FirstInput(tv));
         SetVariable("flob.ls_inp2", FirstInput(audio));
-        SetVariable("flob.ls_del1", tvOn ? Seconds(tvOn.GetPowerOnOffDelay()) : CString());
-        SetVariable("flob.ls_del2", audioInputs.GetCount() > 0 ? Seconds(audioInputs.GetInterstepDelay()) : CString());
+        // A delay that is not known is left as the movie has it.
+        if (tvOn)
+            SetVariable("flob.ls_del1", Seconds(tvOn.GetPowerOnOffDelay()));
+        if (audioInputs.GetCount() > 0)
+            SetVariable("flob.ls_del2", Seconds(audioInputs.GetInterstepDelay()));
         Present();
     }
 

@@ -85,7 +85,10 @@ public:
     bool OnNext() override
     {
         Config().SetListKind(ListKind::Activities);
-        return JumpToSlide(slide::kCustomise);
+        JumpToSlide(slide::kCustomise);
+        if (const R2DKLDeviceEx slideshow = FindSlideshowDevice(File()))
+            slideshow.SetProgrammedStatus(programming_status::kComplete);
+        return true;
     }
 
 private:
@@ -144,7 +147,11 @@ private:
     void StorePicture(int index, const CString& path)
     {
         const auto picture = ConvertPicture(path);
-        const R2DKLPage page = picture ? Slideshow().GetLCDPageByIndex(index) : R2DKLPage();
+        const R2DKLDeviceEx slideshow = picture ? Slideshow() : R2DKLDeviceEx();
+        // Each picture has a page of its own, however many the activity was made with.
+        while (slideshow && slideshow.GetCount(false, true) <= index && slideshow.AddPage())
+            continue;
+        const R2DKLPage page = slideshow.GetLCDPageByIndex(index);
         if (!page)
             return;
         SetButtonPicture(page, *picture, path);

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+
+// The buttons of one device, to rename, mark, move, copy and clear. A key is named to the program by its number.
+Step {
+    id: step
+
+    // The tools that this screen puts first: "edit", "copy" or "move".
+    property string tools: "edit"
+    readonly property int key: remote.selected
+    readonly property bool onDisplay: key >= 0 && key < 48
+    // A move waits for the place to go to.
+    property int moving: -1
+    property bool copied
+
+    function moveTo(target) {
+        Movie.set("ls_sour", moving)
+        Movie.set("ls_targ", target)
+        moving = -1
+        Movie.send("li_swit")
+    }
+
+    RowLayout {
+        spacing: Style.gap
+
+        Label { text: "Device" }
+        DropDown {
+            objectName: "devices"
+            entries: Movie.list("ls_dlst")
+            current: 0
+            onPicked: (index, entry) => {
+                current = index
+                remote.selected = -1
+                Movie.send("li_sele", entry)
+            }
+        }
+    }
+    Caption { text: step.key < 0 ? "Click a button on the remote" : `Button ${remote.labelOf(step.key) || "without a name"}` }
+    RowLayout {
+        spacing: Style.gap
+        visible: step.key >= 0
+
+        Label { text: "Name" }
+        TextBox { objectName: "button name"; variable: Movie.slot("bu", Math.max(0, step.key)); maximumLength: 24 }
+    }
+    CheckBox { text: "This button does not work"; visible: step.key >= 0; variable: Movie.slot("ba", Math.max(0, step.key)) }
+    GridLayout {
+        columns: 2
+        rowSpacing: Style.gap
+        columnSpacing: Style.gap
+        enabled: step.key >= 0
+
+        PushButton {
+            text: step.moving < 0 ? "Move…" : "Cancel the move"
+            primary: step.tools === "move"
+            enabled: step.onDisplay
+            onClicked: step.moving = step.moving < 0 ? step.key : -1
+        }
+        PushButton { text: "Clear"; verb: "cb_dele"; argument: step.key }
+        PushButton {
+            text: "Copy"
+            primary: step.tools === "copy"
+            onClicked: {
+                step.copied = true
+                Movie.send("cb_copy", step.key)
+            }
+        }
+        PushButton { text: "Paste"; primary: step.tools === "copy"; enabled: step.copied; verb: "cb_past"; argument: step.key }
+    }
+    Paragraph {
+        text: step.moving >= 0 ? "Now click the place on the display to move it to." : "The arrows at the foot of the display show more buttons."
+    }
+
+    aside: RemotePicture {
+        id: remote
+        selected: -1
+        interactive: true
+        lcd.showEmpty: true
+        onClicked: number => {
+            if (step.moving >= 0 && number < 48 && number !== step.moving)
+                step.moveTo(number)
+            selected = number
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import "../components"
+
+Step {
+    title: "Almost done"
+    instruction: "Click Next for the last step."
+}

@@ -1,0 +1,146 @@
+// The tune-up road and the rest of the wizard's slides, through the real movie on a filled setup.
+
+#include "app/running_program.h"
+#include "builder/action_list.h"
+#include "platform/files/path.h"
+#include "support/input.h"
+#include "support/living_room.h"
+#include "support/played_steps.h"
+#include "support/recorders.h"
+#include "support/test_data.h"
+#include "wizard/model/device.h"
+#include "wizard/slides/slide_manager.h"
+
+namespace {
+
+class FilledSetup : public testing::Test {
+protected:
+    FilledSetup()
+    {
+        {
+            EngineDriver engine;
+            SetUpDevices(engine, {"TV", "DVD"});
+            engine.Send("cb_acti");
+            if (engine.Set("sl00", "ADD 2|Watch DVD|DVD").Next() == slide::kPunchThroughMode)
+                engine.Choose(2);
+            engine.prompts.files = {path};
+            engine.Send("cb_save");
+        }
+        // The engine above had a remote of its own.
+        setenv("QZ_REMOTE", remote.Path().c_str(), 1);
+        program.emplace(CStringArray{path});
+    }
+    ~FilledSetup() override { unsetenv("QZ_REMOTE"); }
+
+    const MovieUser& User() const { return program->user; }
+
+    // Clicks the items in turn, on the screen with that title.
+    void On(const char* title, std::initializer_list<const char*> items)
+    {
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(program->Title(), title);
+        for (const char* item : items)
+            User().Click(item);
+    }
+
+    const PrivateFolder remote;
+
+    const PrivateFolder folder;
+    RecordedPrompts prompts;
+    const CString path = folder / "Living room.duz";
+    std::optional<RunningProgram> program;
+};
+
+TEST_F(FilledSetup, EverySlideHasAScreenAndAHelpPage)
+{
+    ASSERT_TRUE(FileExists(path));
+    ASSERT_EQ(program->Title(), "Main menu");
+    // The first slides of the roads start them anew, so the tune-up slides come first, while the setup is whole.
+    std::vector<int> numbers = CWSlideManager::SlideNumbers();
+    std::ranges::stable_partition(numbers, [](int number) { return number >= slide::kActivityDevice; });
+    for (const int number : numbers) {
+        const CString code = Format("%04d", number);
+        SCOPED_TRACE(code.str());
+        EXPECT_TRUE(FileExists(ProgramFolder() + "Movie/screens/" + code + ".qml"));
+        // Both forms of the main menu share a page, as do those of an activity's power.
+        const int page = number == slide::kMainMenuQZ520          ? slide::kMainMenu
+                         : number == slide::kActivityPowerVariant ? slide::kActivityPower
+                                                                  : number;
+        EXPECT_TRUE(
+            FileExists(ProgramFolder() + Format(page % 10 == 0 ? "Help/SL%03d.qml" : "Help/SL%03dB.qml", page / 10)));
+        program->dialog.Movie().SetVariable("flob.ls_next", code);
+        const CString title = program->Title();
+        program->user.TakePicture("slide " + code);
+        EXPECT_NE(title, "");
+        EXPECT_NE(title, "This step cannot be shown");
+        // A slide may open a box on show; it is closed so that the next one can load.
+        while (program->user.CanUse("OK") && program->user.TextOf("popup title") != "")
+            program->user.Click("OK");
+    }
+}
+
+TEST_F(FilledSetup, EachTuneUpEntryIsTakenAndLeftAndWhatChangedReachesTheRemote)
+{
+    ASSERT_NO_FATAL_FAILURE(On("Main menu", {"Tune up"}));
+    for (const char* entry : {"Edit buttons", "Arrange buttons", "Copy buttons"}) {
+        ASSERT_NO_FATAL_FAILURE(On("Tune up", {entry, "Next"}));
+        EXPECT_TRUE(program->Title().EndsWith("your TV")) << entry;
+        User().Click("Back");
+    }
+
+    ASSERT_NO_FATAL_FAILURE(On("Tune up", {"Activities", "Next"}));
+    // The delay asks for its device in a dialog of its own, which the dialog's tests take.
+    for (const char* entry : {"Power of the activities", "Power report", "Inputs of the activities", "Input report",
+                              "Devices with inputs to switch", "Steps of this activity",
+                              "Device that this activity works", "Volume keys", "SYSTEM OFF button"}) {
+        ASSERT_NO_FATAL_FAILURE(On("Tune up your activities", {entry, "Next"}));
+        // Inputs, where no device of the activity has any, come back at once.
+        if (program->Title() == "Tune up your activities")
+            continue;
+        // A walk that has begun offers the main menu as the way out.
+        if (User().CanUse("Back")) {
+            User().Click("Back");
+            continue;
+        }
+        User().Click("Main menu");
+        ASSERT_NO_FATAL_FAILURE(On("Main menu", {"Tune up"}));
+        ASSERT_NO_FATAL_FAILURE(On("Tune up", {"Activities", "Next"}));
+    }
+    ASSERT_NO_FATAL_FAILURE(On("Tune up your activities", {"Steps of this activity", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(On("The steps of \"Watch DVD\"", {"Add a pause", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(On("Tune up your activities", {"SYSTEM OFF button", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(On("What should SYSTEM OFF do?", {}));
+    User().ClickIn("ls_sl01", "Leave as it is");
+    User().Click("Next");
+    ASSERT_NO_FATAL_FAILURE(On("Tune up your activities", {"Main menu"}));
+    ASSERT_NO_FATAL_FAILURE(On("Main menu", {"Remote settings"}));
+    ASSERT_NO_FATAL_FAILURE(On("Settings of the remote", {}));
+    User().ClickIn("ls_rbt1", "Off");
+    User().Click("Next");
+    ASSERT_NO_FATAL_FAILURE(On("Main menu", {"Save", "Send to remote"}));
+    ASSERT_TRUE(PumpUntil([&] { return User().Sees("Your setup is on the remote now"); }));
+    EXPECT_THAT(prompts.Texts(), testing::ElementsAre());
+    // Option 1 is off; the rest is as it was.
+    EXPECT_EQ(FileBytes(remote / "settings.bin"), Hex("1E 01 05 00 32 03 00 14"));
+
+    R2DKLFile received;
+    ASSERT_TRUE(received.ReadFromMemory(FileBytes(remote / "config.bin")));
+    EXPECT_THAT(PlayedSteps(FirstActivityMacro(received)), testing::Contains("300 ms"));
+
+    program.reset();
+    program.emplace(CStringArray{path});
+    const R2DKLButton systemOff = program->dialog.Wizard()
+                                      .File()
+                                      .GetMainDevice(ListKind::Activities)
+                                      .GetHardbuttonPage()
+                                      .GetButton(R2Torv::kButtonSystemOff);
+    EXPECT_EQ(systemOff.GetBeforeActionList(false).GetCount(), 2);
+    CStringArray steps;
+    for (const CWActionList::Line& line :
+         CWActionList::GetActionTexts(CWDevice(program->dialog.Wizard(), 0x101).GetMacro(false)))
+        steps.push_back(line.text);
+    EXPECT_THAT(steps, testing::Contains("Delay: 300 msec"));
+}
+
+} // namespace
