@@ -4,13 +4,16 @@
 #include "irdb/catalog/api.h"
 #include "irdb/ids.h"
 #include "irdb/signal/pulse_train.h"
+#include "platform/clock.h"
 #include "remotefile/gen2/handles.h"
 #include "support/input.h"
 #include "support/recorders.h"
 #include "support/test_data.h"
 #include "wizard/processor.h"
 
+#include <atomic>
 #include <filesystem>
+#include <optional>
 
 using testing::HasSubstr;
 
@@ -26,6 +29,28 @@ CString SignalFile(int setupNumber, int key)
         text += Format(i % 2 == 0 ? "pulse %d\n" : "space %d\n", train.durations[i] + (i % 2 == 0 ? 100 : -100));
     return text;
 }
+
+// Pulls the remote's cable while the first packet of a download is on the bus, whatever the speed of the machine.
+class CablePulledInFirstPacket : public Clock {
+public:
+    explicit CablePulledInFirstPacket(const CString& remote) : m_remote(remote) {}
+
+    LocalTime Now() override { return m_usual.Now(); }
+    std::int64_t Ticks() override { return m_usual.Ticks(); }
+    void Sleep(int milliseconds) override
+    {
+        // The simulated remote takes one millisecond a packet; the program's own pauses are longer.
+        if (milliseconds == 1 && !m_pulled.exchange(true))
+            std::filesystem::remove_all(m_remote.str());
+        m_usual.Sleep(milliseconds);
+    }
+
+private:
+    const CString m_remote;
+    Clock& m_usual = Clock::Get();
+    std::atomic<bool> m_pulled = false;
+    Takeover m_takeover{*this};
+};
 
 class LearnedRoad : public testing::Test {
 protected:
@@ -126,11 +151,11 @@ TEST_F(LearnedRoad, AnInterruptedDownloadKeepsTheDocumentAndCanBeTriedAgain)
     On("Test your TV now?", {"Test later", "Next"});
     const auto send = [&] { Wizard().OnFlashCommand(Format("%04d_cb_send", Wizard().Config().currentSlide), ""); };
 
+    std::optional<CablePulledInFirstPacket> cable(remote);
     send();
-    ASSERT_TRUE(PumpUntil([&] { return ToInt(program->Variable("numb").str()) > 0; }));
-    std::filesystem::remove_all(remote.str());
     ASSERT_TRUE(PumpUntil([&] { return User().Sees("The download was interrupted"); }));
     User().TakePicture("interrupted");
+    cable.reset();
     EXPECT_FALSE(FileExists(remote + "config.bin"));
     User().Click("OK");
     EXPECT_EQ(Wizard().File().GetDevice(1).DeviceName(), "TV");

@@ -47,10 +47,22 @@ protected:
         On("Which devices have inputs to switch?", {"Next"});
         On("What brand is your TV?", {"SAMSUNG", "Next"});
         On("What model is your TV?", {"LN40C530", "Next"});
-        On("Test your TV now?", {"Test later", "Next"});
+        On("Test your TV now?", {"Test now", "Next"});
+        TestTheTvsVolume();
         On("What brand is your DVD?", {"SONY", "Next"});
         On("What model is your DVD?", {"DVP-NS50P", "Next"});
         On("Test your DVD now?", {"Test later", "Next"});
+    }
+
+    // A click on VOL+ in the picture sends set 11's code for it, system 0707 and command 07, through the remote.
+    void TestTheTvsVolume()
+    {
+        On("Try the buttons of your TV", {"key 56"});
+        EXPECT_THAT(
+            Split(FileText(remote / "sent.log").Trimmed(), '\n'),
+            ElementsAre("preprogrammed \"VOL+\" x3 "
+                        "673AC400070F01345F9291B3901641AC100AFFFFFFFFFFFFFFFFFFFFFFFFFF00070700000700000000000000"));
+        User().Click("Next");
     }
 
     void ChooseActivities()
