@@ -14,6 +14,8 @@ Qt::WindowFlags TopLevelFlags(unsigned style, bool owned)
 {
     Qt::WindowFlags flags = style & Style::kToolWindow ? Qt::Tool : owned ? Qt::Dialog : Qt::Window;
     flags.setFlag(Qt::WindowStaysOnTopHint, style & Style::kTopMost);
+    flags.setFlag(Qt::WindowTransparentForInput, style & Style::kTransparentForMouse);
+    flags.setFlag(Qt::WindowDoesNotAcceptFocus, style & Style::kTransparentForMouse);
     return flags.setFlag(Qt::FramelessWindowHint, style & Style::kFrameless);
 }
 
@@ -52,6 +54,9 @@ bool CWnd::Create(const WindowSpec& wanted)
     QWidget& widget = *Widget();
     widget.hide();
     widget.setEnabled(!(m_style & Style::kDisabled));
+    // WindowFromPoint looks through such a window to the one below.
+    widget.setAttribute(Qt::WA_TransparentForMouseEvents, m_style & Style::kTransparentForMouse);
+    widget.setAttribute(Qt::WA_ShowWithoutActivating, m_style & Style::kTransparentForMouse);
     // Otherwise it would show whatever cursor its parent chose last.
     if (!widget.testAttribute(Qt::WA_SetCursor))
         SetCursor(Cursor::Arrow);
