@@ -190,9 +190,21 @@ void TLDragControlEx::ReleaseAllStatus()
     m_source = nullptr;
 }
 
-CWnd* TLDragControlEx::CandidateAt(CPoint screen, unsigned browserMessage)
+CWnd* TLDragControlEx::WindowUnder(CPoint screen) const
 {
     CWnd* const under = CWnd::WindowFromPoint(screen);
+    // Where the desktop cannot see through the image, which then hides what is below, it is taken away for a moment.
+    if (!m_image || !m_image->IsWindowVisible() || (under && under != m_image.get()))
+        return under;
+    m_image->ShowWindow(ShowCommand::Hide);
+    CWnd* const below = CWnd::WindowFromPoint(screen);
+    m_image->ShowWindow();
+    return below;
+}
+
+CWnd* TLDragControlEx::CandidateAt(CPoint screen, unsigned browserMessage) const
+{
+    CWnd* const under = WindowUnder(screen);
     if (!under || under->SendMessage(browserMessage, drag_query::kMainWindow, 0) != DragMainWindow())
         return nullptr;
     return under;

@@ -88,7 +88,9 @@ public:
     // Drops when the window under the mouse takes the payload, and answers that window. Releases all in any case.
     CWnd* Drop(CPoint screen, unsigned browserMessage, TargetModule target);
     // The window under the point, if it is one of this program's drop targets.
-    static CWnd* CandidateAt(CPoint screen, unsigned browserMessage);
+    CWnd* CandidateAt(CPoint screen, unsigned browserMessage) const;
+    // The window under the point, looking through the image.
+    CWnd* WindowUnder(CPoint screen) const;
 
 private:
     CWnd* m_source = nullptr;

@@ -3,7 +3,7 @@
 #include "browser/model/code_conversion.h"
 #include "browser/model/item.h"
 #include "browser/windows/resources.h"
-#include "platform/ui/controls/labels.h"
+#include "platform/ui/drawing/dc.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using enum TUBFormViewHexEdit::ControlId;
 
 constexpr DialogItem kItems[] = {
     {kHexEdit, Custom, "", {0, 0}, {10, 10}},
-    {kDragHandle, Label, "", {0, 0}, {10, 10}},
+    {kDragHandle, Custom, "", {0, 0}, {10, 10}},
     {kDragLabel, Label, "Drag", {0, 0}, {10, 10}},
 };
 constexpr DialogTemplate kLayout{31029, "Hex Editor", {200, 100}, kItems, 0};
@@ -44,10 +44,7 @@ void TUBFormViewHexEdit::OnInitDialog()
     m_toolBar.AutoSize();
     m_toolBar.MoveWindow(CRect::At({0, 1}, m_toolBar.GetClientRect().Size()));
     const int width = m_toolBar.IsWindow() ? m_toolBar.GetClientRect().Width() : kToolBarWidth;
-    if (CWnd* const handle = GetDlgItem(kDragHandle)) {
-        handle->MoveWindow(CRect::At({width + 5, 1}, {21, 20}));
-        static_cast<CStatic*>(handle)->SetBitmap(BrowserPicture(kDragHandlePicture));
-    }
+    m_handle.MoveWindow(CRect::At({width + 5, 1}, {21, 20}));
     if (CWnd* const label = GetDlgItem(kDragLabel))
         label->MoveWindow(CRect::At({width + 30, 1}, {55, 20}));
     OnSize(GetClientRect().Size());
@@ -101,34 +98,45 @@ bool TUBFormViewHexEdit::BuildAction(CUBDragItemAction& drag) const
     return TUBCVActionIRCode(m_target).Convert(drag, code, false);
 }
 
-void TUBFormViewHexEdit::OnLButtonDown(const MouseEvent& mouse)
+bool TUBFormViewHexEdit::BeginDrag(CWnd& window, CPoint point)
 {
-    const CWnd* const handle = GetDlgItem(kDragHandle);
-    if (!handle || !handle->GetPlacement().PtInRect(mouse.point))
-        return;
     m_drag.EmptyDraggingData();
     auto item = std::make_unique<CUBDragItem>();
     CUBDragItemAction action;
     if (!BuildAction(action))
-        return;
+        return false;
     item->actions.push_back(std::move(action));
     item->name = "HexEditor";
     item->looks[0].SetText("Hex Data", {}, 0, 0);
     m_drag.Append(std::move(item));
-    m_drag.SmOnMouseDown(mouse.point);
-    if (!TUBDragSupport(m_target, m_drag, *this).BeginDrag(mouse.point))
-        m_drag.ReleaseAllStatus();
-}
-
-void TUBFormViewHexEdit::OnMouseMove(const MouseEvent& mouse)
-{
-    if (m_drag.IsDragging())
-        m_drag.Over(*this, mouse.screenPoint, m_browserMessage, m_target);
-}
-
-void TUBFormViewHexEdit::OnLButtonUp(const MouseEvent& mouse)
-{
-    if (m_drag.IsDragging())
-        m_drag.Drop(mouse.screenPoint, m_browserMessage, m_target);
+    m_drag.SmOnMouseDown(point);
+    if (TUBDragSupport(m_target, m_drag, window).BeginDrag(point))
+        return true;
     m_drag.ReleaseAllStatus();
+    return false;
+}
+
+void TUBDragHandle::OnPaint(CDC& dc)
+{
+    dc.DrawBitmap(CPoint{}, BrowserPicture(kDragHandlePicture));
+}
+
+void TUBDragHandle::OnLButtonDown(const MouseEvent& mouse)
+{
+    m_editor.BeginDrag(*this, mouse.point);
+}
+
+void TUBDragHandle::OnMouseMove(const MouseEvent& mouse)
+{
+    TLDragControlEx& drag = m_editor.DragControl();
+    if (drag.IsDragging())
+        drag.Over(*this, mouse.screenPoint, m_editor.BrowserMessage(), m_editor.Target());
+}
+
+void TUBDragHandle::OnLButtonUp(const MouseEvent& mouse)
+{
+    TLDragControlEx& drag = m_editor.DragControl();
+    if (drag.IsDragging())
+        drag.Drop(mouse.screenPoint, m_editor.BrowserMessage(), m_editor.Target());
+    drag.ReleaseAllStatus();
 }

@@ -7,7 +7,23 @@
 #include "toolkit/ui/hex_edit.h"
 #include "toolkit/ui/tool_bar.h"
 
+class TUBFormViewHexEdit;
 class UBActionIRCode;
+
+// The grip from which the edited code is dragged.
+class TUBDragHandle : public CWnd {
+public:
+    explicit TUBDragHandle(TUBFormViewHexEdit& editor) : m_editor(editor) {}
+
+protected:
+    void OnPaint(CDC& dc) override;
+    void OnLButtonDown(const MouseEvent& mouse) override;
+    void OnMouseMove(const MouseEvent& mouse) override;
+    void OnLButtonUp(const MouseEvent& mouse) override;
+
+private:
+    TUBFormViewHexEdit& m_editor;
+};
 
 class TUBFormViewHexEdit : public CDialog {
 public:
@@ -26,16 +42,21 @@ public:
     void SetBrowserMessage(unsigned message) { m_browserMessage = message; }
     TLHexEditCtrl& HexEdit() { return m_hexEdit; }
     TLDragControlEx& DragControl() { return m_drag; }
+    unsigned BrowserMessage() const { return m_browserMessage; }
+    TargetModule Target() const { return m_target; }
+    // Starts a drag of the edited code from a point of the window.
+    bool BeginDrag(CWnd& window, CPoint point);
     static const DialogTemplate& Layout();
 
 protected:
-    void DoDataExchange() override { DDX_Control(kHexEdit, m_hexEdit); }
+    void DoDataExchange() override
+    {
+        DDX_Control(kHexEdit, m_hexEdit);
+        DDX_Control(kDragHandle, m_handle);
+    }
     void OnInitDialog() override;
     void OnSize(CSize size) override;
     void OnCommand(const Notification& notification) override;
-    void OnLButtonDown(const MouseEvent& mouse) override;
-    void OnMouseMove(const MouseEvent& mouse) override;
-    void OnLButtonUp(const MouseEvent& mouse) override;
     // Enter and Esc belong to the editor, not to a dialog that could close.
     void OnOK() override {}
     void OnCancel() override {}
@@ -43,6 +64,7 @@ protected:
 private:
     TLToolBarCtrl m_toolBar;
     TLHexEditCtrl m_hexEdit;
+    TUBDragHandle m_handle{*this};
     TargetModule m_target = TargetModule::Long0950;
     unsigned m_browserMessage = 0;
     TLDragControlEx m_drag;

@@ -218,7 +218,7 @@ void UBWndPanel::OnLButtonUp(const MouseEvent& mouse)
         return;
     UBItem* const selected = m_panel ? m_panel->items.FindSelected() : nullptr;
     if (m_drag->IsDragging() && selected) {
-        CWnd* const target = TLDragControlEx::CandidateAt(mouse.screenPoint, m_browserMessage);
+        CWnd* const target = m_drag->CandidateAt(mouse.screenPoint, m_browserMessage);
         const auto payload = reinterpret_cast<LPARAM>(static_cast<CUBDragControl*>(m_drag));
         if (target && target->SendMessage(m_browserMessage, drag_query::kDropQuery, payload) == AsAnswer(m_target)) {
             m_drag->ReleaseAllStatus();

@@ -12,10 +12,12 @@ namespace {
 
 Qt::WindowFlags TopLevelFlags(unsigned style, bool owned)
 {
+    // Like the picture that Qt's own drags show, it is no window that the desktop manages.
+    if (style & Style::kTransparentForMouse)
+        return Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
+               Qt::X11BypassWindowManagerHint;
     Qt::WindowFlags flags = style & Style::kToolWindow ? Qt::Tool : owned ? Qt::Dialog : Qt::Window;
     flags.setFlag(Qt::WindowStaysOnTopHint, style & Style::kTopMost);
-    flags.setFlag(Qt::WindowTransparentForInput, style & Style::kTransparentForMouse);
-    flags.setFlag(Qt::WindowDoesNotAcceptFocus, style & Style::kTransparentForMouse);
     return flags.setFlag(Qt::FramelessWindowHint, style & Style::kFrameless);
 }
 

@@ -274,9 +274,10 @@ void CDlgBrowserActionList::OnLButtonUp(const MouseEvent& mouse)
 {
     if (!m_rowDrag.IsDragging())
         return;
+    const bool overThis = m_rowDrag.WindowUnder(mouse.screenPoint) == this;
     m_rowDrag.ReleaseAllStatus();
     const int row = std::exchange(m_draggedRow, -1);
-    if (CWnd::WindowFromPoint(mouse.screenPoint) != this)
+    if (!overThis)
         return;
     MoveRow(row, HitTest(mouse.point + CPoint{0, kDropRowOffset}));
 }
