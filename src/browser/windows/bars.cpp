@@ -20,6 +20,7 @@ std::unique_ptr<LUniBrowserIR>& SharedNavigator()
 bool LUniBrowser::DoCreate(CFrameWnd& frame, const CRect& rect, bool visible)
 {
     m_bar.SetFrameWindowText(kCaption, true);
+    m_bar.SetRegistry(m_registry);
     if (!m_bar.DoCreate(frame, rect, visible, BarStyle::kAlignTop | BarStyle::kBorderAny)) {
         Trace("ER-LUB-DC1");
         return false;

@@ -77,6 +77,9 @@ private:
     bool m_showsMark = false;
 };
 
+CUBDragControl::CUBDragControl() = default;
+CUBDragControl::~CUBDragControl() = default;
+
 void CUBDragControl::SetInsertMark(bool on)
 {
     if (on == m_insertMark)

@@ -30,10 +30,10 @@ constexpr LRESULT AsAnswer(TargetModule target)
 // The payload of a drag, owned until the next drag empties it, so that a target may still read it after the drop.
 class CUBDragControl {
 public:
-    CUBDragControl() = default;
+    CUBDragControl();
     CUBDragControl(const CUBDragControl&) = delete;
     CUBDragControl& operator=(const CUBDragControl&) = delete;
-    virtual ~CUBDragControl() = default;
+    virtual ~CUBDragControl();
 
     void EmptyDraggingData() { m_items.clear(); }
     CUBDragItem& Append(std::unique_ptr<CUBDragItem> item) { return *m_items.emplace_back(std::move(item)); }

@@ -133,7 +133,9 @@ void TUBFormViewIRDB::OnInitDialog()
     }
     for (int row = 0; row < m_deviceType.GetCount(); ++row)
         m_deviceType.SetItemData(row, registry.StringToID(m_deviceType.GetItemText(row)));
-    m_deviceType.SetCurSel(m_deviceType.FindItemData(-1, kStartClassId));
+    // A database without that class starts at its first.
+    m_deviceType.SetCurSel(
+        std::max(m_deviceType.FindItemData(-1, kStartClassId), m_deviceType.GetCount() > 0 ? 0 : -1));
     RefillBrands();
     m_brandCombo.SetCurSel(m_brandCombo.GetCount() > 0 ? 0 : -1);
     m_brand = m_brandCombo.GetWindowText();

@@ -2,6 +2,7 @@
 #include "browser/samples.h"
 #include "builder/action_list.h"
 #include "platform/files/file_system.h"
+#include "platform/ui/controls/buttons.h"
 #include "remotefile/gen2/handles.h"
 #include "support/input.h"
 #include "support/living_room.h"
@@ -144,6 +145,216 @@ TEST_F(BrowserDialog, PutsDraggedCodesAndADelayOnTheRemote)
     }
     EXPECT_EQ(actions.GetActionIRCodeAt(0).GetCaptionName(), "Power");
     EXPECT_EQ(actions.GetActionIRCodeAt(3).GetCaptionName(), "Hex Data");
+}
+
+// A drag of one item with one code, as the browser's windows make it.
+CUBDragControl& OneCode(CUBDragControl& drag, const std::function<void(CUBDragItemAction&)>& fill,
+                        const CString& caption = "Dropped")
+{
+    drag.EmptyDraggingData();
+    auto item = std::make_unique<CUBDragItem>();
+    item->looks[0].SetText(caption);
+    fill(item->actions.emplace_back());
+    drag.Append(std::move(item));
+    return drag;
+}
+
+Bytes Counting(std::size_t count)
+{
+    Bytes bytes(count);
+    for (std::size_t at = 0; at < count; ++at)
+        bytes[at] = static_cast<std::uint8_t>(at);
+    return bytes;
+}
+
+TEST(DroppedCode, TakesTheStoredFormOfOneCode)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CUBDragItemAction&)> fill;
+        std::optional<Bytes> data;
+        int repeatCount = 3;
+    };
+    Bytes shortLearned = Counting(106);
+    shortLearned.resize(160, 0xFF);
+    const Bytes qz350Tail = Slice(Counting(66), 18, 44);
+    const std::vector<Case> cases{
+        {"short learned data is padded", [](auto& a) { a.SetLearnedData(Counting(106)); }, shortLearned},
+        {"long learned data is cut", [](auto& a) { a.SetLearnedData(Counting(200)); }, Counting(160)},
+        {"the QZ-350 form skips its head", [](auto& a) { a.SetPrepData(Counting(66), false, true); }, qz350Tail},
+        {"a plain code of 44 bytes", [](auto& a) { a.SetPrepData(Counting(44), true, false); }, Counting(44)},
+        {"a plain code of 50 bytes, from its start", [](auto& a) { a.SetPrepData(Counting(50), true, false); },
+         Counting(44)},
+        {"a plain code that is too short", [](auto& a) { a.SetPrepData(Counting(43), true, false); }, {}},
+        {"a QZ-350 code that is too short", [](auto& a) { a.SetPrepData(Counting(61), false, true); }, {}},
+        {"a delay", [](auto& a) { a.SetDelay(300); }, {}},
+        {"a repeat count of its own",
+         [](auto& a) {
+             a.SetPrepData(Counting(44), true, false);
+             a.SetRepeatCount(7);
+         },
+         Counting(44), 7},
+        {"a repeat count of 0",
+         [](auto& a) {
+             a.SetPrepData(Counting(44), true, false);
+             a.SetRepeatCount(0);
+         },
+         Counting(44)},
+    };
+    for (const Case& test : cases) {
+        CUBDragControl drag;
+        const auto code = DroppedCode::From(OneCode(drag, test.fill));
+        ASSERT_EQ(code.has_value(), test.data.has_value()) << test.what;
+        if (!code)
+            continue;
+        EXPECT_EQ(code->data, *test.data) << test.what;
+        EXPECT_EQ(code->repeatCount, test.repeatCount) << test.what;
+        EXPECT_EQ(code->caption, "Dropped");
+    }
+
+    CUBDragControl two;
+    OneCode(two, [](auto& a) { a.SetLearnedData(Counting(160)); });
+    two.Append(std::make_unique<CUBDragItem>(*two.Items().front()));
+    EXPECT_FALSE(DroppedCode::From(two));
+}
+
+TEST(DelayDialog, TakesAQuickChoiceOrTypedSecondsWithinRange)
+{
+    for (const auto& [typed, milliseconds] : {std::pair("2", 2000), std::pair(" 1.25", 1250), std::pair("99999", 65535),
+                                              std::pair("-3", 0), std::pair("x", 0)}) {
+        CDlgBrowserDelay delay;
+        InNextDialog([&](CDialog& shown) {
+            EXPECT_EQ(shown.GetDlgItemText(CDlgBrowserDelay::kSecondsEdit), "  0.3");
+            shown.SetDlgItemText(CDlgBrowserDelay::kSecondsEdit, typed);
+            ClickItem(shown, IDOK);
+        });
+        EXPECT_EQ(delay.DoModal(), IDOK);
+        EXPECT_EQ(delay.GetMilliseconds(), milliseconds) << typed;
+    }
+    CDlgBrowserDelay quick(1500);
+    InNextDialog([](CDialog& shown) {
+        EXPECT_TRUE(static_cast<CRadioButton*>(shown.GetDlgItem(2380))->GetCheck());
+        ClickItem(shown, 2382);
+    });
+    EXPECT_EQ(quick.DoModal(), IDOK);
+    EXPECT_EQ(quick.GetMilliseconds(), 100);
+}
+
+class BrowserEdits : public BrowserDialog {
+protected:
+    BrowserEdits()
+    {
+        EXPECT_TRUE(dialog.Create());
+        dialog.ShowWindow();
+    }
+
+    CStringArray Shown() { return Rows(dialog.ActionList()); }
+    LRESULT DropOn(CWnd& target, CPoint at, CUBDragControl&)
+    {
+        drag.SmOnMouseMove(at, target.ClientToScreen(at));
+        return target.SendMessage(kBrowserMessage, drag_query::kDrop,
+                                  reinterpret_cast<LPARAM>(static_cast<CUBDragControl*>(&drag)));
+    }
+
+    CDlgBrowser dialog{file};
+    TLDragControlEx drag;
+};
+
+TEST_F(BrowserEdits, ADropOnTheScreenReplacesTheFirstCode)
+{
+    CDlgBrowserLCDWnd& screen = dialog.Preview();
+    const auto learned = [](auto& a) { a.SetLearnedData(Counting(160)); };
+    EXPECT_EQ(DropOn(screen, DeviceButtonPoint(), OneCode(drag, learned)), AsAnswer(kWizardTarget));
+    EXPECT_EQ(DropOn(screen, DeviceButtonPoint(), OneCode(drag, learned, "Again")), AsAnswer(kWizardTarget));
+    EXPECT_THAT(Shown(), ElementsAre("1 Learned Code: Again", "2 Show page 1 of TV"));
+    // A device button keeps the device's name.
+    EXPECT_EQ(DeviceButton().ButtonName(), "TV");
+
+    // Nothing lands beside the buttons, nor without a payload.
+    DropOn(screen, {170, 120}, OneCode(drag, learned, "Nowhere"));
+    EXPECT_EQ(DeviceButton().GetBeforeActionList(false).GetCount(), 2);
+    EXPECT_EQ(screen.SendMessage(kBrowserMessage, drag_query::kDragOver, 0), 0);
+    EXPECT_EQ(screen.SendMessage(kBrowserMessage, drag_query::kNavigator, 0), 0);
+}
+
+TEST_F(BrowserEdits, ADropOnTheListAppendsAndKeepsTheName)
+{
+    const auto prep = [](auto& a) { a.SetPrepData(Counting(66), false, true); };
+    // No button, no drop.
+    EXPECT_EQ(dialog.ActionList().SendMessage(kBrowserMessage, drag_query::kMainWindow, 0), 0);
+    EXPECT_EQ(DropOn(dialog.ActionList(), {10, 10}, OneCode(drag, prep)), 0);
+    Click(dialog.Preview(), DeviceButtonPoint());
+    EXPECT_EQ(dialog.ActionList().SendMessage(kBrowserMessage, drag_query::kMainWindow, 0), DragMainWindow());
+    EXPECT_EQ(DropOn(dialog.ActionList(), {10, 10}, OneCode(drag, prep)), AsAnswer(kWizardTarget));
+    EXPECT_THAT(Shown(), ElementsAre("1 Show page 1 of TV", "2 IR Code: Dropped"));
+    EXPECT_EQ(DeviceButton().ButtonName(), "TV");
+    const R2DKLActionIRCode code = DeviceButton().GetBeforeActionList(false).GetActionIRCodeAt(1);
+    EXPECT_EQ(ToBytes(code.GetPtrData()), Slice(Counting(66), 18, 44));
+}
+
+TEST_F(BrowserEdits, DelaysGoBeforeTheSelectedRowAndDeletingStopsAtAJump)
+{
+    Click(dialog.Preview(), DeviceButtonPoint());
+    const auto addDelay = [&](int quick) {
+        InNextDialog([quick](CDialog& delay) { ClickItem(delay, quick); });
+        ClickItem(dialog, kAddDelayButton);
+    };
+    addDelay(2375);
+    dialog.ActionList().SelectItem(0, true);
+    addDelay(2382);
+    EXPECT_THAT(Shown(), ElementsAre("1 Delay: 100 msec", "2 Show page 1 of TV", "3 Delay: 700 msec"));
+
+    dialog.ActionList().SelectAll(true);
+    ClickItem(dialog, kDeleteButton);
+    EXPECT_THAT(Shown(), ElementsAre("1 Show page 1 of TV", "2 Delay: 700 msec"));
+}
+
+TEST_F(BrowserEdits, MovingARowMovesItsActionAndKeepsSwitches)
+{
+    const R2DKLActionList actions = DeviceButton().GetBeforeActionList(true);
+    file.GetVariables().AddVariable("Mode", 0);
+    actions.AddActionSwitch(0).SetVariable("Mode", false);
+    actions.AddActionGeneric().SetAction_Delay(100);
+    actions.AddActionGeneric().SetAction_Delay(200);
+    Click(dialog.Preview(), DeviceButtonPoint());
+    EXPECT_THAT(Shown(), ElementsAre("1 Show page 1 of TV", "2 Delay: 100 msec", "3 Delay: 200 msec"));
+    dialog.ActionList().MoveRow(2, 0);
+    EXPECT_THAT(Shown(), ElementsAre("1 Delay: 200 msec", "2 Show page 1 of TV", "3 Delay: 100 msec"));
+    EXPECT_EQ(actions.GetCount(), 4);
+    EXPECT_EQ(actions.GetActionTypeAt(0), ActionType::Switch);
+    dialog.ActionList().MoveRow(0, -1);
+    EXPECT_THAT(Shown(), ElementsAre("1 Show page 1 of TV", "2 Delay: 100 msec", "3 Delay: 200 msec"));
+}
+
+TEST_F(BrowserEdits, RenamingNeverEmptiesADevicesName)
+{
+    Click(dialog.Preview(), DeviceButtonPoint());
+    CWnd& caption = *dialog.GetDlgItem(kCaptionEdit);
+    caption.SetWindowText("Telly");
+    EXPECT_EQ(DeviceButton().ButtonName(), "Telly");
+    EXPECT_EQ(file.GetDevice(DeviceButton().GetButtonDeviceID()).DeviceName(), "Telly");
+    caption.SetWindowText("");
+    EXPECT_EQ(DeviceButton().ButtonName(), "");
+    EXPECT_EQ(file.GetDevice(DeviceButton().GetButtonDeviceID()).DeviceName(), "Telly");
+}
+
+TEST_F(BrowserEdits, PagesOnlyThroughThoseWithButtons)
+{
+    const R2DKLDevice devices = file.GetDevice(R2Torv::kDeviceMain);
+    for (int page = devices.GetCount(false, true); page < 5; ++page)
+        devices.AddPage();
+    const R2DKLPage second = devices.GetLCDPageByIndex(1);
+    second.AddButton().SetPosition({10, 10, 60, 30});
+    devices.GetLCDPageByIndex(3).AddButton().SetPosition({10, 10, 60, 30});
+    ASSERT_EQ(CDlgBrowserLCDWnd::PageTotal(devices), 4);
+
+    CDlgBrowserLCDWnd& screen = dialog.Preview();
+    ClickItem(dialog, kDevicesButton);
+    ClickItem(dialog, kPreviousButton);
+    EXPECT_EQ(screen.CurrentPage(), devices.GetLCDPageByIndex(3));
+    ClickItem(dialog, kNextButton);
+    ClickItem(dialog, kNextButton);
+    EXPECT_EQ(screen.CurrentPage(), second);
 }
 
 } // namespace
