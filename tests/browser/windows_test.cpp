@@ -55,15 +55,6 @@ CStringArray Rows(const CListCtrl& list)
     return rows;
 }
 
-void DragBetween(const CWnd& from, CPoint start, const CWnd& to, CPoint end)
-{
-    const CPoint target = from.ScreenToClient(to.ClientToScreen(end));
-    PressMouse(from, start);
-    for (int step = 1; step <= 6; ++step)
-        MoveMouse(from, {start.x + (target.x - start.x) * step / 6, start.y + (target.y - start.y) * step / 6});
-    ReleaseMouse(from, target);
-}
-
 // A browser beside a drop target, in one window.
 class Windows : public testing::Test {
 protected:
@@ -104,7 +95,7 @@ TEST_F(Windows, OnlyATargetOfThisProgramThatTakesTheFormGetsTheDrop)
 
     Click(view.PanelWindow(), power);
     EXPECT_THAT(Rows(view.ActionList()), ElementsAre("Learned Data"));
-    DragBetween(view.PanelWindow(), power, target, {100, 100});
+    DragTo(view.PanelWindow(), power, target, {100, 100});
     EXPECT_EQ(target.asked.back(), drag_query::kDrop);
     EXPECT_THAT(std::vector(target.asked.end() - 5, target.asked.end()), ElementsAre(17, 18, 17, 20, 21));
     EXPECT_THAT(target.dropped, ElementsAre("Keys"));
@@ -114,7 +105,7 @@ TEST_F(Windows, OnlyATargetOfThisProgramThatTakesTheFormGetsTheDrop)
     Target other({}, TargetModule::Long3000);
     for (Target* window : {&stranger, &other}) {
         window->Create({.parent = &host, .rect = {560, 300, 760, 500}});
-        DragBetween(view.PanelWindow(), power, *window, {100, 100});
+        DragTo(view.PanelWindow(), power, *window, {100, 100});
         EXPECT_TRUE(window->dropped.empty());
         EXPECT_EQ(std::ranges::count(window->asked, drag_query::kDrop), 0);
         EXPECT_FALSE(drag.IsDragging() || drag.IsCaptured() || drag.IsMouseDown());
@@ -275,7 +266,7 @@ TEST_F(Navigator, ListsAModelsFunctionsAndDragsOneOut)
     EXPECT_TRUE(target.asked.empty());
 
     const CString first = functions.GetItemText(0);
-    DragBetween(functions, functions.GetSubItemRect(0, 0).CenterPoint(), target, {100, 100});
+    DragTo(functions, functions.GetSubItemRect(0, 0).CenterPoint(), target, {100, 100});
     EXPECT_THAT(target.dropped, ElementsAre(first));
     EXPECT_TRUE(navigator.ToolBar().IsButtonEnabled(TUBFormViewIRDB::kTestCommand));
     EXPECT_FALSE(navigator.ToolBar().IsButtonEnabled(TUBFormViewIRDB::kSaveCommand));

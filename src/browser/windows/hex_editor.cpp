@@ -19,8 +19,6 @@ constexpr DialogTemplate kLayout{31029, "Hex Editor", {200, 100}, kItems, 0};
 
 constexpr int kToolBarWidth = 80;
 constexpr int kEditTop = 28;
-constexpr CSize kToolBarButton{23, 22};
-constexpr CSize kToolBarBitmap{19, 18};
 constexpr int kPasteAlias = 57634;
 
 // The words of a pulse code: a kind word, the carrier, the two counts, then on and off times pair by pair.
@@ -37,12 +35,7 @@ const DialogTemplate& TUBFormViewHexEdit::Layout()
 
 void TUBFormViewHexEdit::OnInitDialog()
 {
-    m_toolBar.Create({.parent = this, .rect = {10, 50, 30, 100}});
-    m_toolBar.SetSizes(kToolBarButton, kToolBarBitmap);
-    m_toolBar.SetIndent(2);
-    m_toolBar.LoadToolBar(kToolBar, kToolBar);
-    m_toolBar.AutoSize();
-    m_toolBar.MoveWindow(CRect::At({0, 1}, m_toolBar.GetClientRect().Size()));
+    CreateDialogToolBar(m_toolBar, *this, kToolBar, 1);
     const int width = m_toolBar.IsWindow() ? m_toolBar.GetClientRect().Width() : kToolBarWidth;
     m_handle.MoveWindow(CRect::At({width + 5, 1}, {21, 20}));
     if (CWnd* const label = GetDlgItem(kDragLabel))

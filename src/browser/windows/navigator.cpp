@@ -1,4 +1,5 @@
 #include "browser/windows/navigator.h"
+#include "browser/windows/resources.h"
 
 #include "browser/model/action.h"
 #include "browser/model/code_conversion.h"
@@ -32,8 +33,6 @@ constexpr DialogItem kItems[] = {
 };
 constexpr DialogTemplate kLayout{31028, "IRDB Navigator", {131, 226}, kItems, 0};
 
-constexpr CSize kToolBarButton{23, 22};
-constexpr CSize kToolBarBitmap{19, 18};
 constexpr int kFirstHardKey = 273;
 constexpr int kLastHardKeyId = 2048;
 constexpr int kFirstSoftKey = 2049;
@@ -112,12 +111,7 @@ void TUBFormViewIRDB::DoDataExchange()
 
 void TUBFormViewIRDB::OnInitDialog()
 {
-    m_toolBar.Create({.parent = this, .rect = {10, 50, 30, 100}});
-    m_toolBar.SetSizes(kToolBarButton, kToolBarBitmap);
-    m_toolBar.SetIndent(2);
-    m_toolBar.LoadToolBar(kToolBar, kToolBar);
-    m_toolBar.AutoSize();
-    m_toolBar.MoveWindow(CRect::At({0, 0}, m_toolBar.GetClientRect().Size()));
+    CreateDialogToolBar(m_toolBar, *this, kToolBar, 0);
     m_setupEdit.LimitText(kSetupDigits);
 
     const UDDeviceReg_QZ100 registry;

@@ -6,4 +6,9 @@
 
 constexpr int kDragHandlePicture = 31030;
 
+class CWnd;
+class TLToolBarCtrl;
+
 CBitmap BrowserPicture(int id);
+// The small toolbar of a browser dialog, in its top left corner at that height.
+bool CreateDialogToolBar(TLToolBarCtrl& toolBar, CWnd& dialog, int id, int top);

@@ -16,16 +16,6 @@ using R2Torv::ActionType;
 using testing::ElementsAre;
 using enum CDlgBrowser::ControlId;
 
-// Presses at a point of one window and lets go over a point of another, moving by steps as a hand would.
-void DragBetween(const CWnd& from, CPoint start, const CWnd& to, CPoint end)
-{
-    const CPoint target = from.ScreenToClient(to.ClientToScreen(end));
-    PressMouse(from, start);
-    for (int step = 1; step <= 6; ++step)
-        MoveMouse(from, {start.x + (target.x - start.x) * step / 6, start.y + (target.y - start.y) * step / 6});
-    ReleaseMouse(from, target);
-}
-
 CStringArray Rows(const CListCtrl& list)
 {
     CStringArray rows;
@@ -88,14 +78,14 @@ TEST_F(BrowserDialog, PutsDraggedCodesAndADelayOnTheRemote)
         CDlgBrowserLCDWnd& screen = dialog.Preview();
         Click(screen, DeviceButtonPoint());
         EXPECT_EQ(dialog.GetDlgItemText(kCaptionEdit), "TV");
-        DragBetween(view.PanelWindow(), {25, 30}, screen, DeviceButtonPoint());
+        DragTo(view.PanelWindow(), {25, 30}, screen, DeviceButtonPoint());
         EXPECT_THAT(Rows(dialog.ActionList()), ElementsAre("1 Learned Code: Power", "2 Show page 1 of TV"));
 
         Click(view.ActionList(), view.ActionList().GetSubItemRect(0, 0).CenterPoint());
         TUBFormViewHexEdit& hex = dialog.Browser().GetHexEditor();
         EXPECT_EQ(hex.HexEdit().GetWindowText().Trimmed(), "0000 006d 0003 0000 0156 00ab 0015 0040 0015 05dc");
         const CWnd& handle = *hex.GetDlgItem(TUBFormViewHexEdit::kDragHandle);
-        DragBetween(handle, {10, 10}, dialog.ActionList(), {60, 60});
+        DragTo(handle, {10, 10}, dialog.ActionList(), {60, 60});
 
         InNextDialog([](CDialog& delay) { ClickItem(delay, 2375); });
         ClickItem(dialog, kAddDelayButton);
@@ -103,8 +93,8 @@ TEST_F(BrowserDialog, PutsDraggedCodesAndADelayOnTheRemote)
                                                            "3 Learned Code: Hex Data", "4 Delay: 700 msec"));
         const CRect delayRow = dialog.ActionList().GetSubItemRect(3, 1);
         const CRect hexRow = dialog.ActionList().GetSubItemRect(2, 1);
-        DragBetween(dialog.ActionList(), delayRow.CenterPoint(), dialog.ActionList(),
-                    {hexRow.CenterPoint().x, hexRow.top - 8});
+        DragTo(dialog.ActionList(), delayRow.CenterPoint(), dialog.ActionList(),
+               {hexRow.CenterPoint().x, hexRow.top - 8});
         EXPECT_THAT(Rows(dialog.ActionList()), ElementsAre("1 Learned Code: Power", "2 Show page 1 of TV",
                                                            "3 Delay: 700 msec", "4 Learned Code: Hex Data"));
         EXPECT_EQ(view.PanelWindow().GetPanel(), shown_panel);
