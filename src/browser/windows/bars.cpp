@@ -85,7 +85,7 @@ bool LUniBrowserIR::DoCreate(CFrameWnd& frame, const CRect& rect, bool visible)
 {
     m_frame = &frame;
     m_bar.SetDialog(std::make_unique<TUBFormViewIRDB>(), kCaption, TUBFormViewIRDB::Layout());
-    if (!m_bar.Create(kCaption, frame, rect.Size(), kBarId, visible ? BarStyle::kVisible : 0))
+    if (!m_bar.Create("SizeBar", frame, rect.Size(), kBarId, visible ? BarStyle::kVisible : 0))
         return false;
     m_bar.EnableDocking(BarStyle::kAlignLeft | BarStyle::kAlignRight);
     frame.DockControlBar(m_bar);

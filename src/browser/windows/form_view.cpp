@@ -321,7 +321,7 @@ void TUBFormView::MakeHexBar()
     m_hexBar = std::make_unique<CTLFormBarG>();
     m_hexBar->SetDialog(std::move(editor), "Hex Editor", TUBFormViewHexEdit::Layout());
     const CRect view = GetWindowRect();
-    if (!m_hexBar->Create("Hex Editor", *frame, {view.Width(), kHexBarHeight}, kHexBarId, 0)) {
+    if (!m_hexBar->Create("SizeBar", *frame, {view.Width(), kHexBarHeight}, kHexBarId, 0)) {
         m_hexBar.reset();
         return;
     }
