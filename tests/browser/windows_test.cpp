@@ -285,6 +285,14 @@ TEST_F(Navigator, TheBrowserBarKeepsItsLastFileUnderItsCaption)
     ASSERT_TRUE(browsers.Browser().GetFormView());
     EXPECT_TRUE(browsers.Browser().GetFormView()->FileInfo().IsOpened());
     EXPECT_EQ(BrowserRegistry("QZ Editor").ReadString("Status", TUBFormView::kLastDocument), "");
+
+    TUBFormView& view = *browsers.Browser().GetFormView();
+    view.SendCommand({TUBFormView::kHexEditorCommand});
+    EXPECT_TRUE(view.IsHexBarVisible());
+    browsers.Hide();
+    browsers.Show();
+    view.SendCommand({TUBFormView::kHexEditorCommand});
+    EXPECT_FALSE(view.IsHexBarVisible());
 }
 
 } // namespace

@@ -347,4 +347,31 @@ TEST_F(BrowserEdits, PagesOnlyThroughThoseWithButtons)
     EXPECT_EQ(screen.CurrentPage(), second);
 }
 
+TEST_F(BrowserDialog, ADoubleClickRunsTheButtonsPageActions)
+{
+    const R2DKLDevice devices = file.GetDevice(R2Torv::kDeviceMain);
+    const R2DKLPage first = devices.GetLCDPageByIndex(0);
+    devices.AddPage();
+    R2DKLPage second;
+    ASSERT_TRUE(first.FindNextPage(second));
+    const R2DKLButton back = second.AddButton();
+    back.SetPosition({10, 80, 80, 110});
+    back.GetBeforeActionList(true).AddActionGeneric().SetAction_RecallPage(1);
+    file.GetVariables().AddVariable("Lights", 0);
+    const R2DKLActionList jump = DeviceButton().GetBeforeActionList(false);
+    jump.AddActionGeneric(0).SetAction_StorePage(1);
+    jump.AddActionGeneric(1).SetAction_Variable("Lights", 4, false);
+    jump.DeleteAt(jump.FindAction(0, ActionType::PageJump));
+    jump.AddActionGeneric().SetAction_PageJumpEx(2, 0, 0, 0);
+
+    CDlgBrowser dialog(file);
+    ASSERT_TRUE(dialog.Create());
+    dialog.ShowWindow();
+    DoubleClick(dialog.Preview(), DeviceButtonPoint());
+    EXPECT_EQ(dialog.Preview().CurrentPage(), second);
+    EXPECT_EQ(file.GetVariables().GetCurrentValue("Lights"), 4);
+    DoubleClick(dialog.Preview(), {40, 95});
+    EXPECT_EQ(dialog.Preview().CurrentPage(), first);
+}
+
 } // namespace
