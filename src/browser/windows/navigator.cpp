@@ -44,7 +44,7 @@ constexpr int kLongestBrandAndModel = 41;
 constexpr int kListTopWithoutRepeat = 173;
 constexpr int kSetupDigits = 3;
 
-// Partner brands are filed under these classes, and listed under the first two of their codes' classes.
+// Partner brands have classes of their own; the navigator lists them under audio or under its start class.
 constexpr int kFirstPartnerClass = 240;
 constexpr int kLastPartnerClass = 245;
 constexpr int kPartnerAudioClass = 244;
