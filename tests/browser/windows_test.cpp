@@ -175,6 +175,26 @@ TEST_F(Windows, ClicksBelowTheRowsAndOnDeviceRowsDoNothing)
     EXPECT_EQ(view.FileInfo().GetFilePathName(), folder / "a.ccf");
 }
 
+TEST_F(Windows, ADeviceRowOfTheFirstGroupIsNoPanel)
+{
+    UBObjFile& model = view.Model();
+    for (const bool byDevice : {false, true}) {
+        model.Empty();
+        model.listsFirstGroupByDevice = byDevice;
+        UBObjDevice& home = model.AddDevice(0, "Home");
+        home.AddPanel("First");
+        home.AddPanel("Second");
+        view.Tree().Fill(model);
+        view.PanelWindow().SetPanel(nullptr);
+        TUBWndTreeCtrl& tree = view.Tree();
+        // Flat, the device stands for its group and its second row is a panel; else that row is the device.
+        const HTREEITEM top = tree.GetChildItems(nullptr)[0];
+        const HTREEITEM second = tree.GetChildItems(top)[byDevice ? 0 : 1];
+        Click(tree, tree.GetItemRect(second).CenterPoint());
+        EXPECT_EQ(view.PanelWindow().GetPanel(), byDevice ? nullptr : home.panels[1].get()) << byDevice;
+    }
+}
+
 TEST(BrowserLayout, SplitsThePanesByTheClientSize)
 {
     const auto panes = [](CSize client) { return TUBFormView::LayOut(client); };
