@@ -86,6 +86,17 @@ void Drag(const CWnd& window, CPoint from, CPoint by)
     ReleaseMouse(window, window.ScreenToClient(start + by));
 }
 
+void DragTo(const CWnd& from, CPoint start, const CWnd& to, CPoint end)
+{
+    constexpr int kSteps = 6;
+    const CPoint target = from.ScreenToClient(to.ClientToScreen(end));
+    PressMouse(from, start);
+    for (int step = 1; step <= kSteps; ++step)
+        MoveMouse(from,
+                  {start.x + (target.x - start.x) * step / kSteps, start.y + (target.y - start.y) * step / kSteps});
+    ReleaseMouse(from, target);
+}
+
 void ClickItem(const CWnd& dialog, int id)
 {
     const CWnd* const item = dialog.GetDlgItem(id);

@@ -16,6 +16,8 @@ void Click(const CWnd& window);
 void DoubleClick(const CWnd& window, CPoint point);
 void RightClick(const CWnd& window, CPoint point);
 void Drag(const CWnd& window, CPoint from, CPoint by);
+// Presses in one window and lets go over a point of another, moving there by steps as a hand would.
+void DragTo(const CWnd& from, CPoint start, const CWnd& to, CPoint end);
 // Fails the test when the control is missing or hidden.
 void ClickItem(const CWnd& dialog, int id);
 

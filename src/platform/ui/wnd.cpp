@@ -12,6 +12,10 @@ namespace {
 
 Qt::WindowFlags TopLevelFlags(unsigned style, bool owned)
 {
+    // Like the picture that Qt's own drags show, it is no window that the desktop manages.
+    if (style & Style::kTransparentForMouse)
+        return Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus |
+               Qt::X11BypassWindowManagerHint;
     Qt::WindowFlags flags = style & Style::kToolWindow ? Qt::Tool : owned ? Qt::Dialog : Qt::Window;
     flags.setFlag(Qt::WindowStaysOnTopHint, style & Style::kTopMost);
     return flags.setFlag(Qt::FramelessWindowHint, style & Style::kFrameless);
@@ -52,6 +56,9 @@ bool CWnd::Create(const WindowSpec& wanted)
     QWidget& widget = *Widget();
     widget.hide();
     widget.setEnabled(!(m_style & Style::kDisabled));
+    // WindowFromPoint looks through such a window to the one below.
+    widget.setAttribute(Qt::WA_TransparentForMouseEvents, m_style & Style::kTransparentForMouse);
+    widget.setAttribute(Qt::WA_ShowWithoutActivating, m_style & Style::kTransparentForMouse);
     // Otherwise it would show whatever cursor its parent chose last.
     if (!widget.testAttribute(Qt::WA_SetCursor))
         SetCursor(Cursor::Arrow);

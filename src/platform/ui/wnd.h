@@ -21,6 +21,8 @@ constexpr unsigned kResizable = 1 << 4;
 constexpr unsigned kFrameless = 1 << 5;
 constexpr unsigned kToolWindow = 1 << 6;
 constexpr unsigned kTopMost = 1 << 7;
+// A top-level window that the mouse passes through and that never takes the focus, such as a drag image.
+constexpr unsigned kTransparentForMouse = 1 << 13;
 // Controls.
 constexpr unsigned kDefault = 1 << 8;
 constexpr unsigned kSorted = 1 << 9;

@@ -1,5 +1,6 @@
 // The hub that every road starts from and leads back to.
 
+#include "wizard/dialogs/browser_dialog.h"
 #include "wizard/dialogs/rf_setup.h"
 #include "wizard/slides/slide_table.h"
 
@@ -38,6 +39,8 @@ public:
     {
         if (Control() == "cb_rfse")
             CDlgRFSetup(File()).DoModal();
+        if (Control() == "cb_brow")
+            CDlgBrowser(File()).DoModal();
         for (const auto& [control, target] : kMenu)
             if (Control() == control)
                 JumpToSlide(target);
