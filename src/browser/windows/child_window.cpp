@@ -3,13 +3,12 @@
 namespace {
 
 constexpr const char* kRoot = "SOFTWARE";
-constexpr const char* kCompany = "Setupmate";
 
 } // namespace
 
 TLRegistryManagerEx BrowserRegistry(const CString& product)
 {
-    return {kRoot, kCompany, product};
+    return {kRoot, kMakerKey, product};
 }
 
 LUniBrowserChildWnd::~LUniBrowserChildWnd()

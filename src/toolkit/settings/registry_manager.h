@@ -7,6 +7,9 @@ class TLRegistry;
 class TLRegKey;
 enum class RegStatus;
 
+// The maker's key below the root, under which every program of the suite keeps its settings.
+constexpr const char* kMakerKey = "Setupmate";
+
 // An application's settings, in sections below root\company\product. Without a root every read and write fails.
 class TLRegistryManager {
 public:

@@ -8,6 +8,7 @@
 #include "remotefile/gen2/handles/graphic.h"
 #include "remotefile/gen2/handles/image.h"
 #include "remotefile/gen2/handles/page.h"
+#include "toolkit/settings/registry_manager.h"
 #include "wizard/model/remote_file.h"
 
 namespace {
@@ -35,7 +36,6 @@ constexpr DialogTemplate kSelectLayout{10105, "Change power ON delay for a compo
 
 constexpr int kChooseDelay = 500;
 constexpr auto kSourceValue = "ImportDeviceFile";
-constexpr auto kCompanyKey = "Wendrel";
 
 void ShowRegistryError(RegStatus status)
 {
@@ -86,7 +86,7 @@ void BringPictures(const R2DKLDevice& target, const std::vector<ButtonPicture>& 
 
 namespace wizard {
 
-TLRegistry::TLRegistry() : m_path(CString("Software\\") + kCompanyKey + "\\Setupmate\\") {}
+TLRegistry::TLRegistry() : m_path(CString("Software\\") + kMakerKey + "\\Setupmate\\") {}
 
 bool TLRegistry::Open()
 {
