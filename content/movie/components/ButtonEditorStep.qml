@@ -12,6 +12,8 @@ Step {
     // A move waits for the place to go to.
     property int moving: -1
     property bool copied
+    // The demonstration names a button of its own before any is clicked, and shows the keys that do not work.
+    readonly property bool demonstration: Movie.flag("ls_demo")
 
     function moveTo(target) {
         Movie.set("ls_sour", moving)
@@ -38,10 +40,14 @@ Step {
     Caption { text: step.key < 0 ? "Click a button on the remote" : `Button ${remote.labelOf(step.key) || "without a name"}` }
     RowLayout {
         spacing: Style.gap
-        visible: step.key >= 0
+        visible: step.key >= 0 || step.demonstration
 
         Label { text: "Name" }
-        TextBox { objectName: "button name"; variable: Movie.slot("bu", Math.max(0, step.key)); maximumLength: 24 }
+        TextBox {
+            objectName: "button name"
+            variable: step.key < 0 && step.demonstration ? "ls_bunm" : Movie.slot("bu", Math.max(0, step.key))
+            maximumLength: 24
+        }
     }
     CheckBox { text: "This button does not work"; visible: step.key >= 0; variable: Movie.slot("ba", Math.max(0, step.key)) }
     GridLayout {
@@ -76,6 +82,7 @@ Step {
         selected: -1
         interactive: true
         lcd.showEmpty: true
+        badMark: step.demonstration ? "1" : ""
         onClicked: number => {
             if (step.moving >= 0 && number < 48 && number !== step.moving)
                 step.moveTo(number)

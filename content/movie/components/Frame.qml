@@ -90,10 +90,11 @@ FocusScope {
             PushButton {
                 id: next
                 text: "Next"
-                primary: true
+                primary: exits.count === 0
                 verb: "cb_next"
                 argument: frame.screen?.answer ?? ""
-                visible: exits.count === 0
+                // The demonstration's trial screens also lead on with Next.
+                visible: exits.count === 0 || Movie.flag("ls_demo")
                 enabled: visible && Movie.flag("ls_fnex")
             }
             Repeater {
@@ -109,7 +110,14 @@ FocusScope {
                     primary: index === 0
                 }
             }
-            PushButton { id: back; text: "Back"; verb: "cb_prev"; enabled: Movie.flag("ls_fpre") }
+            PushButton {
+                id: back
+                text: "Back"
+                verb: "cb_prev"
+                // The demonstration leaves a screen either way only with its answer.
+                argument: Movie.flag("ls_demo") ? next.argument : ""
+                enabled: Movie.flag("ls_fpre")
+            }
             Item { Layout.fillWidth: true }
             PushButton { text: "Send to remote"; verb: "cb_send"; enabled: Movie.flag("ls_fsen") }
             PushButton { id: save; text: "Save"; verb: "cb_save"; enabled: Movie.flag("ls_fsav") }

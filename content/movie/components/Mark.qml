@@ -5,6 +5,7 @@ Rectangle {
     property bool bad
     property bool good
 
+    objectName: bad ? "bad mark" : good ? "good mark" : ""
     anchors { top: parent.top; right: parent.right; margins: -2 }
     z: 2
     width: 14

@@ -4,7 +4,8 @@ import "../components"
 
 Step {
     title: `Teach the remote five buttons of your ${device}`
-    instruction: "Plug the remote in. Hold the device's own remote control a few centimetres from it, end to end, and press each button below in turn, until it is ticked. Then click Next to look for its codes."
+    // A title of the demonstration's own leaves out the device.
+    instruction: (givenTitle && device ? `For your ${device}: ` : "") + "Plug the remote in. Hold the device's own remote control a few centimetres from it, end to end, and press each button below in turn, until it is ticked. Then click Next to look for its codes."
 
     Card {
         Layout.fillWidth: true

@@ -2,5 +2,6 @@ import "../components"
 
 Step {
     title: `Test your ${device} by download`
-    instruction: "Plug the remote in, then click Next. The buttons that you changed are tried once the test is on the remote."
+    // A title of the demonstration's own leaves out the device.
+    instruction: (givenTitle && device ? `The test is for your ${device}. ` : "") + "Plug the remote in, then click Next. The buttons that you changed are tried once the test is on the remote."
 }

@@ -5,29 +5,42 @@ Step {
     id: step
 
     // An entry reads "<verb> <number>|<activity>|<device>": the offers are the family "de", the user's list is "sl".
+    // The demonstration offers plain names instead, marks with "1" in "sl" those that are chosen, and has a text of its own.
+    readonly property bool marks: Movie.flag("ls_demo")
     readonly property var offers: Movie.used("de", 100)
-    readonly property var rows: Movie.used("sl", 100)
-    readonly property string entry: list.current in rows ? Movie.slot("sl", rows[list.current]) : ""
+    readonly property var rows: marks ? offers.filter(row => Movie.flag(Movie.slot("sl", row))) : Movie.used("sl", 100)
+    readonly property string entry: list.current in rows ? Movie.slot(marks ? "de" : "sl", rows[list.current]) : ""
     readonly property var hints: ({ "ADD -1": "Buttons for your favourite channels", "ADD 0": "You choose the device later" })
 
     function fieldsOf(variable) { return Movie.get(variable).split("|") }
 
     function describe(variable) {
         const [key, name, device] = fieldsOf(variable)
+        if (name === undefined)
+            return key
         return `${name}\n${device ? `With your ${device}` : hints[key] ?? ""}`
     }
 
     function turnTo(index) {
         list.current = index
-        Movie.set("ls_newn", entry ? fieldsOf(entry)[1] : "")
+        if (!marks)
+            Movie.set("ls_newn", entry ? fieldsOf(entry)[1] : "")
     }
 
     function add() {
+        if (marks) {
+            Movie.set(Movie.slot("sl", offers[offered.current]), 1)
+            return turnTo(rows.indexOf(offers[offered.current]))
+        }
         Movie.copy(Movie.slot("de", offers[offered.current]), Movie.slot("sl", Math.max(-1, ...rows) + 1))
         turnTo(rows.length - 1)
     }
 
     function remove() {
+        if (marks) {
+            Movie.set(Movie.slot("sl", rows[list.current]), 0)
+            return turnTo(Math.min(list.current, rows.length - 1))
+        }
         for (const row of rows.slice(list.current + 1))
             Movie.swap(Movie.slot("sl", row - 1), Movie.slot("sl", row))
         Movie.set(Movie.slot("sl", rows[rows.length - 1]), "")
@@ -76,17 +89,20 @@ Step {
         PickList {
             id: list
             objectName: "activities"
-            entries: step.rows.map(row => step.describe(Movie.slot("sl", row)))
+            entries: step.rows.map(row => step.describe(Movie.slot(step.marks ? "de" : "sl", row)))
             emptyText: "None yet."
             onPicked: index => step.turnTo(index)
         }
         RowLayout {
             Layout.preferredWidth: 1
-            enabled: step.entry !== ""
-
-            Label { text: "Name" }
-            TextBox { variable: "ls_newn"; maximumLength: 16; onTextEdited: step.rename(text) }
-            PushButton { text: "Remove"; onClicked: step.remove() }
+            Label { text: step.marks ? "Text" : "Name"; enabled: step.marks || step.entry !== "" }
+            TextBox {
+                variable: step.marks ? "ls_text" : "ls_newn"
+                maximumLength: step.marks ? 32767 : 16
+                enabled: step.marks || step.entry !== ""
+                onTextEdited: if (!step.marks) step.rename(text)
+            }
+            PushButton { text: "Remove"; enabled: step.entry !== ""; onClicked: step.remove() }
         }
     }
 }

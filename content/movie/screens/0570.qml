@@ -7,7 +7,9 @@ Step {
     property string activity
 
     title: `Which device is "${activity}" about?`
-    instruction: "During the activity, the remote's buttons work this device."
+    // A title of the demonstration's own leaves out the activity's name.
+    instruction: (givenTitle && activity ? `Pick the device that "${activity}" is about. ` : "")
+                 + "During the activity, the remote's buttons work this device."
     answer: device
     tall: true
 

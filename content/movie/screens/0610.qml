@@ -14,7 +14,8 @@ ButtonStep {
         DropDown {
             objectName: "devices"
             entries: Movie.list("ls_dlst")
-            current: entries.indexOf(Movie.get("ls_devi"))
+            // The demonstration names no device of the list, and shows the first.
+            current: Math.max(entries.indexOf(Movie.get("ls_devi")), Movie.flag("ls_demo") ? 0 : -1)
             onPicked: (index, entry) => {
                 Movie.set("ls_text", "")
                 Movie.send("li_sele", entry)

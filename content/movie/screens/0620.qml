@@ -6,6 +6,8 @@ Step {
 
     // The steps in the order in which they run, as one list separated by "|".
     readonly property var steps: Movie.list("ls_dlst")
+    // The demonstration lists the devices of the activity instead.
+    readonly property bool devices: Movie.flag("ls_demo")
 
     function store(list) { Movie.set("ls_dlst", list.join("|")) }
 
@@ -23,7 +25,8 @@ Step {
     }
 
     title: device ? `The steps of "${device}"` : "The steps of the activity"
-    instruction: "The remote runs these from the top when the activity starts. Put them in order, remove or add some."
+    instruction: devices ? "The activity uses these devices. Put them in order, or add a button or a pause."
+                         : "The remote runs these from the top when the activity starts. Put them in order, remove or add some."
     answer: Movie.get("ls_dlst")
     tall: true
 
@@ -33,8 +36,8 @@ Step {
         PickList {
             id: picked
             objectName: "steps"
-            entries: step.steps.map((text, index) => `${index + 1}.  ${text}`)
-            emptyText: "No steps yet."
+            entries: step.devices ? step.steps : step.steps.map((text, index) => `${index + 1}.  ${text}`)
+            emptyText: step.devices ? "There are no devices yet." : "No steps yet."
             current: 0
             onPicked: index => current = index
         }
