@@ -335,7 +335,8 @@ TEST(ForeignFiles, RccSurvivesDamage)
     const Bytes file = out.Ints({0, 0}).Data();
 
     // The sixteen hard buttons are most of the file and repeat one record, so they stay whole.
-    const auto hardButtons = std::ranges::search(file, AsBytes("Main")).end();
+    const ByteView name = AsBytes("Main");
+    const auto hardButtons = std::search(file.begin(), file.end(), name.begin(), name.end()) + name.size();
     SweepDamage({file.begin(), hardButtons}, [&](ByteView start) {
         return LoadAndUseRcc(ByteWriter().Append(start).Append({hardButtons, file.end()}).Data());
     });

@@ -34,7 +34,8 @@ void Reading(const Bytes& bytes, Read read)
 
 bool Contains(ByteView file, std::string_view hex)
 {
-    return !std::ranges::search(file, Hex(hex)).empty();
+    const Bytes part = Hex(hex);
+    return std::search(file.begin(), file.end(), part.begin(), part.end()) != file.end();
 }
 
 Bytes SavedSample()

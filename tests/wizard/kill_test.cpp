@@ -9,16 +9,20 @@
 
 namespace {
 
-// Kills a process that writes one version after the other, at a different moment each time, and looks at
-// what is left. Both versions must turn up, or nothing was written at all.
-void KillWhileWriting(const std::function<void(int version)>& write, const std::function<int()>& versionOnDisk)
+// Kills a process that writes one version after the other into the folder, at a different moment each time, and
+// looks at what is left. Both versions must turn up, or nothing was written at all, and some kills must land inside
+// a write, which leaves its half-written sibling behind.
+void KillWhileWriting(const PrivateFolder& folder, const std::function<void(int version)>& write,
+                      const std::function<int()>& versionOnDisk)
 {
     write(0);
     std::array<int, 2> seen{};
-    for (int round = 0; round < 40 || (seen[1] == 0 && round < 400); ++round) {
+    int halfWritten = 0;
+    for (int round = 0; round < 40 || ((seen[1] == 0 || halfWritten == 0) && round < 400); ++round) {
         const pid_t writer = fork();
-        for (int version = 1; writer == 0; version = 1 - version)
-            write(version);
+        if (writer == 0)
+            for (int version = 1;; version = 1 - version)
+                write(version);
         std::this_thread::sleep_for(std::chrono::microseconds(round * 700));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
@@ -26,8 +30,15 @@ void KillWhileWriting(const std::function<void(int version)>& write, const std::
         const int version = versionOnDisk();
         ASSERT_TRUE(version == 0 || version == 1) << "in round " << round;
         ++seen[version];
+        const auto siblings = ListFolder(folder.Path(), "*.tmp");
+        ASSERT_TRUE(siblings);
+        for (const FolderEntry& sibling : *siblings) {
+            ++halfWritten;
+            ASSERT_TRUE(RemoveFile(folder / sibling.name));
+        }
     }
     EXPECT_THAT(seen, testing::Each(testing::Gt(0)));
+    EXPECT_GT(halfWritten, 0);
 }
 
 } // namespace
@@ -44,7 +55,7 @@ TEST(Killed, WhileSavingLeavesTheOldSetupOrTheNew)
         }
         file.SaveFile(folder / "setup.duz");
     };
-    KillWhileWriting(save, [&] {
+    KillWhileWriting(folder, save, [&] {
         R2DKLFile file;
         return file.ReadFile(folder / "setup.duz") ? file.GetCount(false) - 1 : -1;
     });
@@ -57,6 +68,7 @@ TEST(Killed, WhileDownloadingLeavesTheOldConfigurationOrTheNew)
     CUsbFunctions usb;
     unsetenv("QZ_REMOTE");
     const std::array versions{NoiseBytes(1000, 1), NoiseBytes(1500, 2)};
-    KillWhileWriting([&](int version) { usb.Download(versions[version], [](int) { return true; }); },
-                     [&] { return std::ranges::find(versions, FileBytes(remote / "config.bin")) - versions.begin(); });
+    KillWhileWriting(
+        remote, [&](int version) { usb.Download(versions[version], [](int) { return true; }); },
+        [&] { return std::ranges::find(versions, FileBytes(remote / "config.bin")) - versions.begin(); });
 }

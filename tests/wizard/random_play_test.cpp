@@ -47,6 +47,14 @@ public:
     }
 };
 
+// What the play got to, so that a run that never reaches the remote cannot pass unnoticed.
+struct Reached {
+    int ticksWhileDownloading = 0;
+    int plugChanges = 0;
+    int downloads = 0;
+    int configurationsOpened = 0;
+};
+
 class RandomUser {
 public:
     explicit RandomUser(unsigned seed) : m_random(seed), m_user({seed % 2 ? "_QZ520_" : "_YK34_"})
@@ -54,8 +62,10 @@ public:
         m_user.wizard.Processor().SetFilePath(m_user.folder / "setup.duz");
     }
 
-    void Step()
+    void Step(Reached& reached)
     {
+        const CRCConnection& connection = m_user.wizard.Processor().Connection();
+        const bool wasDownloading = connection.IsDownloading();
         const int roll = Below(100);
         if (m_user.Popup() && roll < 60)
             m_user.Send(Pick(kAnswers));
@@ -63,14 +73,18 @@ public:
             m_user.Set(Pick(kVariables), Value());
         else if (roll < 40)
             m_user.Set(RowVariable(Pick(kFamilies), Below(5) == 0 ? Below(100) : Below(3)), Value());
-        else if (roll < 48)
+        else if (roll < 48) {
+            reached.ticksWhileDownloading += wasDownloading;
             m_user.Tick();
-        else if (roll < 49)
+        } else if (roll < 49)
             TogglePlug();
         else if (roll < 53)
             m_user.GoTo(Pick(CWSlideManager::SlideNumbers()));
         else
             Click(Pick(kControls));
+        reached.downloads += !wasDownloading && connection.IsDownloading();
+        const bool plugged = connection.IsUsbConnected();
+        reached.plugChanges += plugged != std::exchange(m_plugged, plugged);
     }
 
     // A download that is running needs the timer to end.
@@ -84,13 +98,14 @@ public:
         }
     }
 
-    void ExpectSavedFileOpens()
+    void ExpectSavedFileOpens(Reached& reached)
     {
         m_user.wizard.Processor().SetFilePath(m_user.folder / "setup.duz");
         ASSERT_TRUE(m_user.wizard.SaveFile());
         EXPECT_TRUE(R2DKLFile().ReadFile(m_user.folder / "setup.duz"));
         if (const CString sent = m_user.RemoteFolder() + "config.bin"; FileExists(sent)) {
             EXPECT_TRUE(R2DKLFile().ReadFile(sent));
+            ++reached.configurationsOpened;
         }
     }
 
@@ -127,6 +142,7 @@ private:
 
     std::mt19937 m_random;
     EngineDriver m_user;
+    bool m_plugged = false;
 };
 
 } // namespace
@@ -144,6 +160,7 @@ TEST(RandomPlay, NeverCrashesAndAlwaysSavesAFileThatOpens)
     });
     dialogCloser.start(1);
 
+    Reached reached;
     unsigned seed = Setting("QZ_RANDOM_SEED", 1);
     for (int left = Setting("QZ_RANDOM_STEPS", 3000); left > 0 && !HasFailure(); left -= kStepsOfOneRun, ++seed) {
         SCOPED_TRACE(seed);
@@ -163,10 +180,16 @@ TEST(RandomPlay, NeverCrashesAndAlwaysSavesAFileThatOpens)
         start.Set("sl00", start.Get("de01")).Next();
 
         for (int step = 1; step <= kStepsOfOneRun; ++step) {
-            user.Step();
+            user.Step(reached);
             if (step % kStepsBetweenChecks == 0)
-                user.ExpectSavedFileOpens();
+                user.ExpectSavedFileOpens(reached);
         }
         user.Finish();
     }
+    std::printf("Ticks while downloading %d, plug changes %d, downloads %d, sent configurations opened %d\n",
+                reached.ticksWhileDownloading, reached.plugChanges, reached.downloads, reached.configurationsOpened);
+    EXPECT_GT(reached.ticksWhileDownloading, 0);
+    EXPECT_GT(reached.plugChanges, 0);
+    EXPECT_GT(reached.downloads, 0);
+    EXPECT_GT(reached.configurationsOpened, 0);
 }
