@@ -1,6 +1,6 @@
 #include "link/usb_functions.h"
 
-#include "remotefile/gen2/handles/action.h"
+#include "remotefile/gen2/handles/actions/action.h"
 
 #include <utility>
 

@@ -5,9 +5,9 @@
 #include "platform/files/path.h"
 #include "platform/prompts.h"
 #include "remotefile/gen2/handles/button.h"
-#include "remotefile/gen2/handles/graphic.h"
-#include "remotefile/gen2/handles/image.h"
 #include "remotefile/gen2/handles/page.h"
+#include "remotefile/gen2/handles/pictures/graphic.h"
+#include "remotefile/gen2/handles/pictures/image.h"
 #include "toolkit/settings/registry_manager.h"
 #include "wizard/model/remote_file.h"
 

@@ -1,6 +1,6 @@
 #include "wizard/dialogs/dropped_code.h"
 
-#include "remotefile/gen2/handles/action.h"
+#include "remotefile/gen2/handles/actions/action.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remotefile/gen2/handles/image.h"
+#include "remotefile/gen2/handles/pictures/image.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "platform/prompts.h"
 #include "platform/ui/drawing/bmp_file.h"
-#include "remotefile/gen2/handles/image.h"
+#include "remotefile/gen2/handles/pictures/image.h"
 
 namespace {
 

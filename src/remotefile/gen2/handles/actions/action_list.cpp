@@ -1,4 +1,4 @@
-#include "remotefile/gen2/handles/action_list.h"
+#include "remotefile/gen2/handles/actions/action_list.h"
 
 #include "remotefile/gen2/handles/connector.h"
 

@@ -1,4 +1,4 @@
-#include "remotefile/gen2/handles/image.h"
+#include "remotefile/gen2/handles/pictures/image.h"
 
 #include "platform/files/file.h"
 #include "platform/files/file_system.h"

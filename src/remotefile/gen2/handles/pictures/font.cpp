@@ -1,4 +1,4 @@
-#include "remotefile/gen2/handles/font.h"
+#include "remotefile/gen2/handles/pictures/font.h"
 
 #include "remotefile/gen2/handles/connector.h"
 

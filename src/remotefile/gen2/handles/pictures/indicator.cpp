@@ -1,4 +1,4 @@
-#include "remotefile/gen2/handles/indicator.h"
+#include "remotefile/gen2/handles/pictures/indicator.h"
 
 #include "remotefile/gen2/handles/connector.h"
 

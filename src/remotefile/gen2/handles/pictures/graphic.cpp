@@ -1,4 +1,4 @@
-#include "remotefile/gen2/handles/graphic.h"
+#include "remotefile/gen2/handles/pictures/graphic.h"
 
 #include "remotefile/gen2/handles/connector.h"
 

@@ -1,4 +1,4 @@
-#include "remotefile/gen2/handles/action.h"
+#include "remotefile/gen2/handles/actions/action.h"
 
 #include "platform/trace.h"
 #include "remotefile/gen2/handles/connector.h"

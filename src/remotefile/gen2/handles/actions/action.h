@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remotefile/gen2/handles/action_list.h"
+#include "remotefile/gen2/handles/actions/action_list.h"
 #include "remotefile/stored_code_access.h"
 
 class R2VZObjAction;
