@@ -1,5 +1,6 @@
 #include "remotefile/gen2/handles/action.h"
 
+#include "platform/bytes.h"
 #include "platform/trace.h"
 #include "remotefile/gen2/handles/connector.h"
 
@@ -91,7 +92,7 @@ int R2DKLAction::Compare(const R2DKLAction& other) const
 
 void R2DKLActionGeneric::SetAction_Delay(int milliseconds, int extra) const
 {
-    SetGeneric(*this, ActionType::Delay, {field::Saturated<std::uint16_t>(milliseconds), 0, extra << kDelayExtraShift});
+    SetGeneric(*this, ActionType::Delay, {SaturatedCast<std::uint16_t>(milliseconds), 0, extra << kDelayExtraShift});
 }
 
 int R2DKLActionGeneric::GetDelayTime_Msec() const
