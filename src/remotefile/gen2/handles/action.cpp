@@ -231,6 +231,13 @@ StoredCode* R2DKLActionIRCode::Code() const
     return R2DKLConnector::GetPtrVZObjActionIRCode(*this);
 }
 
+Gen2CodeForm FormOf(const R2DKLActionIRCode& code)
+{
+    if (code.IsPrep44())
+        return Gen2CodeForm::Preprogrammed;
+    return code.IsLearnedData160() ? Gen2CodeForm::Learned160 : Gen2CodeForm::None;
+}
+
 bool R2DKLActionIRCode::IsTriggerCode() const
 {
     return IsPrep44() && Code()->HasTriggerData();
