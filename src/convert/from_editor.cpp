@@ -2,6 +2,7 @@
 
 #include "convert/conversions.h"
 #include "convert/editor_mapping.h"
+#include "editordoc/step_code.h"
 
 using namespace editor_mapping;
 
@@ -147,7 +148,7 @@ private:
 
     R1DKLActionIRCode AddPrep(const QZOBJ_PREP& prep, const R1DKLActionList& list) const
     {
-        const auto data = prep.IsStored() ? ToBytes(prep.data) : m_source.GetDatabase().Decode(prep);
+        const auto data = PrepCodeData(m_source, prep);
         if (!data)
             return {};
         const auto code = list.AddActionDefaultIRCode_Prep(FittedCode(*data, StoredCode::kPreprogrammedBytes));
@@ -174,9 +175,9 @@ private:
     bool AddStep(const ObjMacroStep& step, const R1DKLActionList& list) const
     {
         using Kind = ObjMacroStep::Kind;
-        if (step.kind != Kind::Function && step.kind != Kind::PageJump && step.kind != Kind::Pause) {
-            const QZDevice* device = m_source.GetDeviceWithID(step.deviceId);
-            return !device || AddCodeStep(step, *device, list);
+        if (step.kind == Kind::Learned || step.kind == Kind::Preprogrammed) {
+            const auto code = FindStepCode(m_source, step);
+            return !code || AddCodeStep(*code, list);
         }
 
         const R1DKLActionGeneral action = list.AddActionGeneral();
@@ -190,22 +191,20 @@ private:
     }
 
     // A step whose code is gone is left out.
-    bool AddCodeStep(const ObjMacroStep& step, const QZDevice& device, const R1DKLActionList& list) const
+    bool AddCodeStep(const StepCode& step, const R1DKLActionList& list) const
     {
         const auto finish = [&](const R1DKLActionIRCode& code, int repeatCount, int whilePressed, int textId) {
             code.SetRepeatCount(repeatCount);
             code.SetRepeatWhilePressed(whilePressed);
-            code.SetCaptionName(device.texts.GetText(textId));
+            code.SetCaptionName(step.device->texts.GetText(textId));
             MarkMultiZone(code);
             return static_cast<bool>(code);
         };
-        if (step.kind == ObjMacroStep::Kind::Learned) {
-            const ObjLearn* learn = device.learned.GetPtrLearnWithID(step.value);
-            return !learn || finish(AddLearned(*learn, list), learn->repeatCount, learn->repeatFlag, learn->textId);
-        }
-        const ObjPrep* prep = device.preprogrammed.GetPtrPrepWithID(step.value);
-        return !prep || finish(AddPrep(prep->record, list), prep->record.repeatCount,
-                               prep->record.RepeatsWhilePressed(), prep->textId);
+        if (const ObjLearn* learn = step.learn)
+            return finish(AddLearned(*learn, list), learn->repeatCount, learn->repeatFlag, learn->textId);
+        const ObjPrep& prep = *step.prep;
+        return finish(AddPrep(prep.record, list), prep.record.repeatCount, prep.record.RepeatsWhilePressed(),
+                      prep.textId);
     }
 
     const QZFile& m_source;

@@ -68,8 +68,9 @@ bool AddGen2Button(const R2DKLButton& source, const R1DKLPage& page)
     const R1DKLButton button = AddButton(page, source.ButtonMapID(), source.ButtonName());
     return button && std::ranges::all_of(actions, [&](const R2DKLAction& action) {
                const R2DKLActionIRCode code = action.GetIRCode();
-               return (!code.IsPrep44() && !code.IsLearnedData160()) ||
-                      AddCode(button, code.IsLearnedData160(), code.GetPtrData(), code.GetCaptionName());
+               const Gen2CodeForm form = FormOf(code);
+               return form == Gen2CodeForm::None ||
+                      AddCode(button, form == Gen2CodeForm::Learned160, code.GetPtrData(), code.GetCaptionName());
            });
 }
 

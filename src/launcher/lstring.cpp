@@ -1,7 +1,6 @@
 #include "launcher/lstring.h"
 
 #include <cstdarg>
-#include <cstdio>
 
 LString& LString::Assign(std::string_view text)
 {
@@ -19,17 +18,9 @@ int LString::Format(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    const int length = std::vsnprintf(nullptr, 0, format, arguments);
+    m_text = FormatArguments(format, arguments).str();
     va_end(arguments);
-
-    // Apart from the present text, which may be one of the arguments.
-    LString result;
-    va_start(arguments, format);
-    if (length > 0)
-        std::vsnprintf(result.GetBuffer(length), length + 1, format, arguments);
-    va_end(arguments);
-    CopyFrom(result);
-    return length;
+    return static_cast<int>(m_text.size());
 }
 
 char* LString::GetBuffer(std::size_t size)

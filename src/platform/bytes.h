@@ -2,9 +2,13 @@
 
 #include "platform/cstring.h"
 
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -20,6 +24,29 @@ CString TextUpToZero(ByteView field);
 inline Bytes ToBytes(ByteView bytes)
 {
     return {bytes.begin(), bytes.end()};
+}
+
+// A number as the nearest value that `To` holds: beyond its range it is the largest or smallest, a fraction is dropped,
+// and a value that is not a number is zero. For times and counts, where the limit is a better stand-in than a wrapped
+// value.
+template <std::integral To, typename From>
+constexpr To SaturatedCast(From value)
+{
+    using Limits = std::numeric_limits<To>;
+    if constexpr (std::is_floating_point_v<From>) {
+        if (value != value)
+            return 0;
+        if (value >= static_cast<From>(Limits::max()))
+            return Limits::max();
+        if (value <= static_cast<From>(Limits::lowest()))
+            return Limits::lowest();
+    } else {
+        if (std::cmp_greater(value, Limits::max()))
+            return Limits::max();
+        if (std::cmp_less(value, Limits::lowest()))
+            return Limits::lowest();
+    }
+    return static_cast<To>(value);
 }
 
 // A number inside a block whose size the caller has already checked.

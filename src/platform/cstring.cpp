@@ -130,15 +130,22 @@ CString& CString::operator+=(char more)
 
 CString Format(const char* format, ...)
 {
-    const CLocaleScope locale;
     va_list arguments;
     va_start(arguments, format);
-    std::string text(std::max(std::vsnprintf(nullptr, 0, format, arguments), 0), '\0');
+    CString text = FormatArguments(format, arguments);
     va_end(arguments);
+    return text;
+}
 
-    va_start(arguments, format);
+CString FormatArguments(const char* format, va_list arguments)
+{
+    const CLocaleScope locale;
+    va_list measured;
+    va_copy(measured, arguments);
+    std::string text(std::max(std::vsnprintf(nullptr, 0, format, measured), 0), '\0');
+    va_end(measured);
+
     std::vsnprintf(text.data(), text.size() + 1, format, arguments);
-    va_end(arguments);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdarg>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,8 @@ using CStringArray = std::vector<CString>;
 
 // printf into a string, in the C locale.
 [[gnu::format(printf, 1, 2)]] CString Format(const char* format, ...);
+// The same for arguments that a caller of its own passes on; they are left for the caller to end.
+[[gnu::format(printf, 1, 0)]] CString FormatArguments(const char* format, va_list arguments);
 
 // The decimal number that the text begins with, after any blanks: 0 when there is none, saturated when it is huge.
 int ToInt(std::string_view text);

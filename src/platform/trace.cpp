@@ -24,3 +24,9 @@ void Trace(const CString& text)
     static StandardErrorSink usual;
     TraceSink::Current(usual).Write(text);
 }
+
+TracedFailure TraceFailure(const CString& reason)
+{
+    Trace(reason);
+    return {};
+}

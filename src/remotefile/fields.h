@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/bytes.h"
+
 #include <algorithm>
 #include <limits>
 #include <type_traits>
@@ -28,17 +30,10 @@ bool Set(Record* record, Field Owner::*member, const Value& value)
     return record != nullptr;
 }
 
-// For times and counts, where the largest value is a better stand-in than a wrapped one.
-template <typename Field>
-Field Saturated(long long value)
-{
-    return static_cast<Field>(std::clamp<long long>(value, 0, std::numeric_limits<Field>::max()));
-}
-
 template <typename Record, typename Owner, typename Field>
 bool SetSaturated(Record* record, Field Owner::*member, long long value)
 {
-    return Set(record, member, Saturated<Field>(value));
+    return Set(record, member, SaturatedCast<Field>(value));
 }
 
 template <typename Field>

@@ -1,5 +1,6 @@
 #include "remotefile/stored_code.h"
 
+#include "platform/bytes.h"
 #include "platform/files/archive.h"
 #include "remotefile/fields.h"
 
@@ -18,8 +19,8 @@ bool StoredCode::Assign(std::uint8_t newKind, ByteView bytes, std::size_t length
         return false;
     kind = newKind;
     data = ToBytes(bytes.first(length));
-    repeatCount = field::Saturated<std::uint8_t>(count);
-    repeatWhilePressed = field::Saturated<std::uint8_t>(whilePressed);
+    repeatCount = SaturatedCast<std::uint8_t>(count);
+    repeatWhilePressed = SaturatedCast<std::uint8_t>(whilePressed);
     return true;
 }
 

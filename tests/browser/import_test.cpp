@@ -232,6 +232,35 @@ TEST_F(Browser, ShowsGeneration2Files)
     EXPECT_EQ(Button(1, 0, 2, 0).font.pixelHeight, 8);
 }
 
+// Learned data of 64 bytes has no form in the model; it is left out, not shown as a 160-byte learned code.
+TEST_F(Browser, Generation2CodesKeepTheirKind)
+{
+    R2DKLFile source;
+    const R2DKLPage page = gen2_samples::AddDeviceWithPages(source, "TV").GetLCDPageByIndex(0);
+    const R2DKLActionList list = page.AddButton(2052, "Codes").GetBeforeActionList(true);
+    list.AddActionDefaultIRCode_Prep(Bytes(44, 0x11));
+    list.AddActionDefaultIRCode_Learned160(Bytes(160, 0x22));
+    list.AddActionDefaultIRCode_Learned160(Bytes(160, 0xA5));
+    Bytes content = source.SaveToMemory().value();
+    // The stored head of a code: kind, repeat count, repeat while pressed, flags, length; then its data.
+    const Bytes marked(160, 0xA5);
+    const auto data = std::ranges::search(content, marked);
+    ASSERT_FALSE(data.empty());
+    ASSERT_EQ(*(data.begin() - 1), 160);
+    *(data.begin() - 5) = 48;
+
+    ASSERT_TRUE(Load("a.duz", content));
+    const auto& actions = Button(1, 0, 2, 0).actions.Items();
+    ASSERT_EQ(actions.size(), 2u);
+    // A default code goes before the others.
+    const auto& learned = static_cast<const UBActionIRCode&>(*actions[0]);
+    const auto& prep = static_cast<const UBActionIRCode&>(*actions[1]);
+    EXPECT_EQ(prep.kind, UBActionIRCode::Kind::Preprogrammed);
+    EXPECT_EQ(prep.data, Bytes(44, 0x11));
+    EXPECT_EQ(learned.kind, UBActionIRCode::Kind::Learned160);
+    EXPECT_EQ(learned.data, Bytes(160, 0x22));
+}
+
 TEST(PulseCodes, PlayTheirPairsWithinBounds)
 {
     PulseCode code{.carrierWord = 100, .oncePairs = 1, .repeatPairs = 500, .pairs = {{10, 20}, {1, 2}}};

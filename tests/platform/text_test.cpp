@@ -2,6 +2,7 @@
 #include "support/test_data.h"
 
 #include <climits>
+#include <cmath>
 
 using testing::ElementsAre;
 
@@ -54,4 +55,21 @@ TEST(ByteReader, ConsumesNothingWhenTheBytesRunOut)
     EXPECT_EQ(in.U16(), 0x0102);
     EXPECT_FALSE(in.Take(SIZE_MAX));
     EXPECT_EQ(in.U8(), 3);
+}
+
+TEST(SaturatedCast, KeepsTheNearestValueOfTheTargetType)
+{
+    EXPECT_EQ(SaturatedCast<std::uint8_t>(300), 255);
+    EXPECT_EQ(SaturatedCast<std::uint8_t>(-1), 0);
+    EXPECT_EQ(SaturatedCast<std::uint16_t>(1234LL), 1234);
+    EXPECT_EQ(SaturatedCast<int>(std::int64_t{1} << 40), INT_MAX);
+    EXPECT_EQ(SaturatedCast<int>(-(std::int64_t{1} << 40)), INT_MIN);
+    EXPECT_EQ(SaturatedCast<std::int8_t>(200u), 127);
+    EXPECT_EQ(SaturatedCast<std::uint32_t>(4294967295.9), UINT32_MAX);
+    EXPECT_EQ(SaturatedCast<std::uint32_t>(1e12), UINT32_MAX);
+    EXPECT_EQ(SaturatedCast<std::uint32_t>(12.99), 12u);
+    EXPECT_EQ(SaturatedCast<std::uint32_t>(-0.5), 0u);
+    EXPECT_EQ(SaturatedCast<std::uint32_t>(std::nanf("")), 0u);
+    EXPECT_EQ(SaturatedCast<int>(-3.7), -3);
+    EXPECT_EQ(SaturatedCast<int>(-1e30f), INT_MIN);
 }

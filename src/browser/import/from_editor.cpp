@@ -4,6 +4,7 @@
 #include "browser/import/format_converter.h"
 #include "convert/conversions.h"
 #include "convert/editor_mapping.h"
+#include "editordoc/step_code.h"
 
 using Kind = UBActionIRCode::Kind;
 
@@ -85,27 +86,21 @@ private:
 
     bool AddStep(const ObjMacroStep& step, UBActionList& actions) const
     {
-        const QZDevice* owner = m_file.GetDeviceWithID(step.deviceId);
-        if (owner && step.kind == ObjMacroStep::Kind::Learned) {
-            if (const ObjLearn* learn = owner->learned.GetPtrLearnWithID(step.value))
-                AddLearned(*learn, *owner, actions);
-        } else if (owner && step.kind == ObjMacroStep::Kind::Preprogrammed) {
-            if (const ObjPrep* prep = owner->preprogrammed.GetPtrPrepWithID(step.value))
-                return AddPrep(prep->record, true, actions);
-        }
+        const auto code = FindStepCode(m_file, step);
+        if (code && code->learn)
+            AddLearned(*code->learn, *code->device, actions);
+        else if (code && code->prep)
+            return AddPrep(code->prep->record, true, actions);
         return true;
     }
 
     bool AddPrep(const QZOBJ_PREP& prep, bool trustStored, UBActionList& actions) const
     {
-        if (prep.IsStored() && trustStored) {
-            actions.Add(UBActionIRCode(Kind::Preprogrammed, prep.StoredData(), "Preprogrammed"));
-            return true;
-        }
-        const auto decoded = m_file.GetDatabase().Decode(prep);
-        if (decoded)
-            actions.Add(UBActionIRCode(Kind::Preprogrammed, *decoded, "IR Code2"));
-        return decoded.has_value();
+        const auto data = PrepCodeData(m_file, prep, trustStored);
+        if (data)
+            actions.Add(UBActionIRCode(Kind::Preprogrammed, *data,
+                                       prep.IsStored() && trustStored ? "Preprogrammed" : "IR Code2"));
+        return data.has_value();
     }
 
     static void AddLearned(const ObjLearn& learn, const QZDevice& owner, UBActionList& actions)

@@ -43,8 +43,9 @@ void AddGen2Button(const R2DKLButton& source, UBObjPanel& panel, const CRect& pl
         return;
     UBItemButton& button = AddPlainButton(panel, source.ButtonName(), place);
     for (const R2DKLAction& action : actions) {
-        if (const R2DKLActionIRCode code = action.GetIRCode()) {
-            const Kind kind = code.IsPrep44() ? Kind::Preprogrammed : Kind::Learned160;
+        const R2DKLActionIRCode code = action.GetIRCode();
+        if (const Gen2CodeForm form = FormOf(code); form != Gen2CodeForm::None) {
+            const Kind kind = form == Gen2CodeForm::Preprogrammed ? Kind::Preprogrammed : Kind::Learned160;
             button.actions.Add(UBActionIRCode(kind, code.GetPtrData(), code.GetCaptionName()));
         }
     }

@@ -1,5 +1,6 @@
 #include "browser/payload/drag_item.h"
 
+#include "platform/bytes.h"
 #include "remotefile/fields.h"
 
 namespace {
@@ -20,7 +21,7 @@ void CUBDragItemAction::SetEmpty()
 void CUBDragItemAction::SetDelay(std::int64_t milliseconds)
 {
     m_isDelay = true;
-    m_delay = field::Saturated<std::uint16_t>(milliseconds);
+    m_delay = SaturatedCast<std::uint16_t>(milliseconds);
 }
 
 std::optional<int> CUBDragItemAction::GetRepeatCount() const

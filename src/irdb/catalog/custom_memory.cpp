@@ -89,17 +89,11 @@ Target TargetOf57Keys()
             {{kTv, allKeys}, {kDvd, allKeys}, {kVcr, allKeys}, {kCable, allKeys}, {kAux, allKeys}}};
 }
 
-std::nullopt_t Fail(const char* reason)
-{
-    Trace(reason);
-    return std::nullopt;
-}
-
 std::optional<Parts> Convert(const UDObjDeviceEx& source, const Target& target, int role)
 {
     const auto roleIndex = lookup::IndexOf(target.keyMaps, role, &std::pair<int, Words>::first);
     if (!roleIndex)
-        return Fail("Undefined target device has been used.");
+        return TraceFailure("Undefined target device has been used.");
     const Words& keyMap = target.keyMaps[*roleIndex].second;
 
     UDObjDeviceEx device = source;
@@ -181,7 +175,7 @@ std::optional<CCustomMemoryCable::Extent> CCustomMemoryCable::SaveToMemoryEx(Byt
     std::vector<Parts> converted;
     for (const auto& [classId, role, setupNumber] : m_devices) {
         const auto device = m_api->UDFindDevice(classId, setupNumber);
-        const auto parts = device ? Convert(*device, target, role) : Fail("Count not find device from base DB");
+        const auto parts = device ? Convert(*device, target, role) : TraceFailure("Count not find device from base DB");
         if (!parts)
             return std::nullopt;
         converted.push_back(*parts);
@@ -192,7 +186,7 @@ std::optional<CCustomMemoryCable::Extent> CCustomMemoryCable::SaveToMemoryEx(Byt
     start = start < 0 ? target.defaultStart : start;
     const Bytes block = WriteBlock(converted, start);
     if (start + block.size() >= memory.size())
-        return Fail("Exceeded remote memory.");
+        return TraceFailure("Exceeded remote memory.");
     std::ranges::copy(block, memory.begin() + start);
     const auto used = static_cast<int>(block.size());
     return Extent{start + used, used};

@@ -31,23 +31,17 @@ Bytes Scrambled(ByteView bytes)
     return result;
 }
 
-bool Fail(const CString& reason)
-{
-    Trace(reason);
-    return false;
-}
-
 } // namespace
 
 bool TOsDBTypeFieldManager::DoFileOpen(const CString& path, bool writable)
 {
     if (!writable && !FileExists(path))
-        return Fail("File not found\n[" + path + "]");
+        return TraceFailure("File not found\n[" + path + "]");
     TLFile file;
     if (!file.Open(path, writable ? TLFile::kReadWrite : TLFile::kRead))
-        return Fail((writable ? "File create error\n[" : "File open error\n[") + path + "]");
+        return TraceFailure((writable ? "File create error\n[" : "File open error\n[") + path + "]");
     if (!DoMemoryOpen(file.ReadBlock(file.Remaining()).value_or(Bytes())))
-        return Fail("File ReadExt Error");
+        return TraceFailure("File ReadExt Error");
     m_writablePath = writable ? path : "";
     return true;
 }
@@ -92,7 +86,7 @@ bool TOsDBTypeFieldManager::DoFileCreate(const CString& path, const CStringArray
         created.AddColumn(ByteWriter().Fill(kColumnNameAt).Text(column, kDescriptorBytes - kColumnNameAt).Data());
     created.SmCleanLineBuffer();
     if (columns.size() > kMostColumns || !created.SmDoWriteHeader())
-        return Fail("File Create Error");
+        return TraceFailure("File Create Error");
     *this = created;
     return true;
 }
@@ -121,7 +115,7 @@ bool TOsDBTypeFieldManager::SmDoWriteHeader() const
         out.Append(descriptor);
     for (const Record& record : m_records)
         out.U16(record.packed.size() << 1 | record.flag).Append(Scrambled(record.packed));
-    return ReplaceFile(m_writablePath, out.Data()) || Fail("File WriteExt Error");
+    return ReplaceFile(m_writablePath, out.Data()) || TraceFailure("File WriteExt Error");
 }
 
 std::optional<TOsDBTypeFieldManager::Line> TOsDBTypeFieldManager::SmDecodeLineBuffer(ByteView packed) const

@@ -1,8 +1,8 @@
 #include "irdb/signal/learn.h"
 
 #include "irdb/signal/compression.h"
-#include "irdb/signal/saturate.h"
 #include "irdb/signal/signal_tools.h"
+#include "platform/bytes.h"
 #include "platform/prompts.h"
 #include "platform/trace.h"
 
@@ -33,7 +33,7 @@ std::vector<std::uint32_t> wl_PrepareSignal(const CWObjSignal& signal)
     std::vector<std::uint32_t> lengths;
     for (const CWObjSignal::Run& run : copy.GetRuns())
         if (run.high || !lengths.empty())
-            lengths.push_back(Saturated(static_cast<double>(run.length)));
+            lengths.push_back(SaturatedCast<std::uint32_t>(static_cast<double>(run.length)));
     return lengths;
 }
 
@@ -102,7 +102,7 @@ private:
 
     void Add(bool high, std::uint32_t counts)
     {
-        m_out.AddStateData(high, Saturated(m_code.m_form.timeScale * static_cast<float>(counts)));
+        m_out.AddStateData(high, SaturatedCast<std::uint32_t>(m_code.m_form.timeScale * static_cast<float>(counts)));
     }
 
     const YRLearn& m_code;
@@ -140,7 +140,7 @@ std::uint32_t YRLearn::NumberAt(std::size_t offset, std::size_t width) const
 
 void YRLearn::SetNumberAt(std::size_t offset, std::size_t width, double value)
 {
-    std::uint32_t number = Saturated(value, (1u << 8 * width) - 1);
+    std::uint32_t number = std::min(SaturatedCast<std::uint32_t>(value), (1u << 8 * width) - 1);
     for (; width > 0; number >>= 8)
         m_record[offset + --width] = static_cast<std::uint8_t>(number);
 }
@@ -227,7 +227,7 @@ bool YRLearn::DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrier
 std::uint32_t YRLearn::GetCarrierFrequency() const
 {
     const float period = static_cast<float>(Carrier()) * 100 / m_form.ticksPerMicrosecond;
-    return Carrier() ? Saturated(100000 / period * 1e6) : 0;
+    return Carrier() ? SaturatedCast<std::uint32_t>(100000 / period * 1e6) : 0;
 }
 
 bool YRLearn::ConvertAsObjSignal(CWObjSignal& out, bool withCarrier) const

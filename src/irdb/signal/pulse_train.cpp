@@ -1,9 +1,9 @@
 #include "irdb/signal/pulse_train.h"
 
 #include "irdb/signal/learn.h"
-#include "irdb/signal/saturate.h"
 #include "irdb/signal/signal.h"
 #include "irdb/signal/synthesis.h"
+#include "platform/bytes.h"
 
 namespace {
 
@@ -51,9 +51,9 @@ std::optional<Bytes> LearnPulseTrain(const PulseTrain& train)
     CWObjSignal signal;
     signal.GetInfo().SetTimeDivision(TimeDivision::Us1);
     for (std::size_t i = 0; i < train.durations.size(); ++i)
-        signal.AddStateData(i % 2 == 0, Saturated(train.durations[i]));
+        signal.AddStateData(i % 2 == 0, SaturatedCast<std::uint32_t>(train.durations[i]));
     YRLearn learned(kLongForm);
-    if (!learned.DoLearnFromSignal(signal, Saturated(train.carrierHz * 1000.0)))
+    if (!learned.DoLearnFromSignal(signal, SaturatedCast<std::uint32_t>(train.carrierHz * 1000.0)))
         return std::nullopt;
     return ToBytes(learned.GetPtrLearnedData());
 }
@@ -66,6 +66,6 @@ std::optional<PulseTrain> PulseTrainOfLearned(ByteView record)
         return std::nullopt;
     PulseTrain train{.carrierHz = static_cast<int>(learned.GetCarrierFrequency() / 1000)};
     for (const CWObjSignal::Run& run : signal.GetRuns())
-        Append(train, run.high, Saturated(signal.ConvertLengthToTime_usec(run.length) + 0.5, INT32_MAX));
+        Append(train, run.high, SaturatedCast<int>(signal.ConvertLengthToTime_usec(run.length) + 0.5));
     return UnlessSilent(train);
 }

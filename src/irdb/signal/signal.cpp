@@ -1,6 +1,5 @@
 #include "irdb/signal/signal.h"
-
-#include "irdb/signal/saturate.h"
+#include "platform/bytes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +34,7 @@ void AddCarrierPulses(CWObjSignal& signal, std::uint64_t length, float halfPerio
     std::uint64_t sent = 0;
     for (int pulse = 0; pulse < kMostPulses && sent < length; ++pulse) {
         time += halfPeriod;
-        const std::uint64_t end = std::clamp<std::uint64_t>(Saturated(time), sent, length);
+        const std::uint64_t end = std::clamp<std::uint64_t>(SaturatedCast<std::uint32_t>(time), sent, length);
         signal.AddStateData(pulse % 2 == 0, end - sent);
         sent = end;
     }
@@ -220,7 +219,7 @@ bool CWObjSignal::DeleteCarrier()
 
 bool CWObjSignal::GenerateCarrier(std::uint32_t hertz)
 {
-    return GenerateCarrierPrecision(Saturated(hertz * 1000.0));
+    return GenerateCarrierPrecision(SaturatedCast<std::uint32_t>(hertz * 1000.0));
 }
 
 bool CWObjSignal::GenerateCarrierPrecision(std::uint32_t millihertz)
@@ -262,7 +261,7 @@ bool CWObjSignal::ComputeFrequency()
     }
     // Each burst lacks the second half of its last period.
     const double period = (burstTime + 0.5 * bursts * (burstTime / pulses)) / pulses;
-    m_info.SetFrequencyPrecision(Saturated(static_cast<float>(1e6 / period) * 1e6));
+    m_info.SetFrequencyPrecision(SaturatedCast<std::uint32_t>(static_cast<float>(1e6 / period) * 1e6));
     return true;
 }
 
@@ -280,7 +279,7 @@ bool CWObjSignal::ConvertTimeDivision(TimeDivision division, const CWObjSignal* 
     EmptyObject();
     m_info.SetTimeDivision(division);
     for (const Run& run : runs)
-        AddStateData(run.high, Saturated(static_cast<double>(run.length) * ratio));
+        AddStateData(run.high, SaturatedCast<std::uint32_t>(static_cast<double>(run.length) * ratio));
     return true;
 }
 

@@ -16,12 +16,6 @@ constexpr std::uint8_t kOldVersion = 0x10;
 constexpr std::uint8_t kVersion = 0x11;
 constexpr std::uint16_t kHighBit = 0x8000;
 
-bool Fail(const CString& reason)
-{
-    Trace(reason);
-    return false;
-}
-
 } // namespace
 
 bool CWObjSignalInfo::ReadFrom(CFile& file)
@@ -56,7 +50,8 @@ bool CWObjSignal::SignalWriteToFileHandle(CFile& file) const
     ByteWriter words;
     for (const Word& word : m_words)
         words.U16(word.length | (word.high ? kHighBit : 0));
-    return (file.Write(header.Data()) && m_info.WriteTo(file) && file.Write(words.Data())) || Fail("File write error");
+    return (file.Write(header.Data()) && m_info.WriteTo(file) && file.Write(words.Data())) ||
+           TraceFailure("File write error");
 }
 
 bool CWObjSignal::SignalReadFromFileHandle(CFile& file)
@@ -64,14 +59,14 @@ bool CWObjSignal::SignalReadFromFileHandle(CFile& file)
     const auto header = file.ReadExactly(kHeaderBytes);
     if (header && (*header)[0] != kTag) {
         TLFileEx::Msg_UnknownFileFormat(file.GetFilePath());
-        return Fail("Unknown object format");
+        return TraceFailure("Unknown object format");
     }
     if (header && (*header)[1] != kVersion && (*header)[1] != kOldVersion) {
         TLFileEx::Msg_UnknownFileVersion(file.GetFilePath());
-        return Fail("Unkown object version");
+        return TraceFailure("Unkown object version");
     }
     CWObjSignal read;
-    return header && read.ReadRecord(file, *header) ? SignalFromObject(read) : Fail("File read error");
+    return header && read.ReadRecord(file, *header) ? SignalFromObject(read) : TraceFailure("File read error");
 }
 
 bool CWObjSignal::ReadRecord(CFile& file, ByteView header)
@@ -114,18 +109,18 @@ bool CWObjSignal::SignalFromYDF(const CString& path)
     constexpr std::size_t kNameAt = 44;
 
     if (!TLFile::IsExistingFile(path))
-        return Fail("File not found");
+        return TraceFailure("File not found");
     TLFile file;
     if (!file.Open(path, TLFile::kRead))
-        return Fail("File open error\n\n" + path);
+        return TraceFailure("File open error\n\n" + path);
     if (file.Remaining() < 120 || file.Remaining() > 279880)
         return false;
     const auto header = file.ReadBlock(kYdfHeaderBytes);
     if (!header)
-        return Fail("File reading error (CWSFR1)");
+        return TraceFailure("File reading error (CWSFR1)");
     const auto bits = file.ReadBlock(file.Remaining());
     if (!bits)
-        return Fail("File reading error (CWSFR2)");
+        return TraceFailure("File reading error (CWSFR2)");
 
     TakeBitStream(*bits, false, CWObjSignalInfo::Source::YdfCapture, TimeDivision::Ns500);
     m_info.GetTexts().ReplaceTextA(CWObjSignalInfo::kFunctionName, TextUpToZero(ByteView(*header).subspan(kNameAt)));

@@ -1,6 +1,5 @@
 #include "irdb/signal/signal_tools.h"
-
-#include "irdb/signal/saturate.h"
+#include "platform/bytes.h"
 
 #include <algorithm>
 
@@ -36,7 +35,8 @@ bool CWSignalTools::TrimSignalBefore(std::uint32_t nanoseconds)
     const double unit = m_signal->GetInfo().GetTimeDivisionValue_nsec();
     if (unit == 0)
         return false;
-    const auto word = m_signal->GetLogicalOffsetToMemoryOffest(Saturated(static_cast<float>(nanoseconds / unit)));
+    const auto word =
+        m_signal->GetLogicalOffsetToMemoryOffest(SaturatedCast<std::uint32_t>(static_cast<float>(nanoseconds / unit)));
     if (!word)
         return false;
     m_signal->SignalFromObjectEx(*m_signal, word->index);

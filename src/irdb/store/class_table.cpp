@@ -13,8 +13,7 @@ namespace {
 
 bool Fail(const CString& code)
 {
-    Trace("Error detected (TC:" + code + ")");
-    return false;
+    return TraceFailure("Error detected (TC:" + code + ")");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/files/file_system.h"
 
 #include "platform/files/disk_file.h"
+#include "platform/files/file_status.h"
 #include "platform/files/path.h"
 
 #include <algorithm>
@@ -15,14 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<struct stat> StatusOf(const CString& path)
-{
-    struct stat status {};
-    if (stat(SystemPath(path).c_str(), &status) != 0)
-        return std::nullopt;
-    return status;
-}
 
 bool WriteAll(int descriptor, ByteView data)
 {
@@ -80,6 +73,15 @@ bool FolderExists(const CString& path)
 {
     const auto status = StatusOf(path);
     return status && S_ISDIR(status->st_mode);
+}
+
+std::optional<struct stat> StatusOf(const CString& path, Links links)
+{
+    struct stat status {};
+    // With a final slash the system would follow a link after all.
+    const bool found = links == Links::Follow ? stat(SystemPath(path).c_str(), &status) == 0
+                                              : lstat(SystemPath(path).TrimmedRight("/").c_str(), &status) == 0;
+    return found ? std::optional(status) : std::nullopt;
 }
 
 std::optional<std::uint64_t> FileSize(const CString& path)

@@ -1,21 +1,14 @@
 #include "platform/files/installing.h"
 
+#include "platform/files/file_status.h"
 #include "platform/files/path.h"
 
 #include <cstdio>
 #include <grp.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-std::optional<struct stat> StatusOf(const CString& path)
-{
-    // With a final slash the system would follow a link after all.
-    struct stat status {};
-    return lstat(SystemPath(path).TrimmedRight("/").c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
-}
 
 // Many systems give each user a group of their own, and let it write to whatever the user makes.
 bool IsUsersOwnGroup(gid_t id)
@@ -35,7 +28,7 @@ bool IsProgram(ByteView content)
 std::optional<FolderEntry::Kind> EntryKind(const CString& path)
 {
     using enum FolderEntry::Kind;
-    const auto status = StatusOf(path);
+    const auto status = StatusOf(path, Links::Keep);
     if (!status)
         return std::nullopt;
     return S_ISLNK(status->st_mode) ? Link : S_ISDIR(status->st_mode) ? Folder : File;
@@ -43,7 +36,7 @@ std::optional<FolderEntry::Kind> EntryKind(const CString& path)
 
 bool IsSafeFromOthers(const CString& path)
 {
-    const auto status = StatusOf(path);
+    const auto status = StatusOf(path, Links::Keep);
     if (!status || S_ISLNK(status->st_mode) || (status->st_uid != geteuid() && status->st_uid != 0))
         return false;
     return !(status->st_mode & S_IWOTH) && (!(status->st_mode & S_IWGRP) || IsUsersOwnGroup(status->st_gid));
@@ -56,11 +49,11 @@ bool MoveFileOver(const CString& from, const CString& to)
 
 bool InstallFile(const CString& source, const CString& target, const CString& scratch)
 {
-    const auto original = StatusOf(source);
+    const auto original = StatusOf(source, Links::Keep);
     const auto content = original && S_ISREG(original->st_mode) ? ReadWholeFile(source) : std::nullopt;
     if (!content)
         return false;
-    const auto replaced = StatusOf(target);
+    const auto replaced = StatusOf(target, Links::Keep);
     mode_t mode = (replaced && S_ISREG(replaced->st_mode) ? replaced : original)->st_mode & ACCESSPERMS;
     if (IsProgram(*content))
         mode |= (mode & (S_IRUSR | S_IRGRP | S_IROTH)) >> 2; // whoever may read it may run it
@@ -75,7 +68,7 @@ bool InstallFile(const CString& source, const CString& target, const CString& sc
 
 void UnlockFolder(const CString& path)
 {
-    if (const auto status = StatusOf(path); status && S_ISDIR(status->st_mode))
+    if (const auto status = StatusOf(path, Links::Keep); status && S_ISDIR(status->st_mode))
         chmod(SystemPath(path).c_str(), status->st_mode | S_IRWXU);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/bytes.h"
 #include "platform/prompts.h"
 #include "remotefile/gen1/connector.h"
 
@@ -218,7 +219,7 @@ bool R1DKLAction::IsValid() const
 
 void R1DKLActionGeneral::SetAction_Sleep(int milliseconds) const
 {
-    const int stored = field::Saturated<std::uint16_t>(milliseconds);
+    const int stored = SaturatedCast<std::uint16_t>(milliseconds);
     SetGeneral(*this, ActionType::Delay, {stored & 0xFF, stored >> 8, 0});
 }
 

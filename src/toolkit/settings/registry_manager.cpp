@@ -1,10 +1,11 @@
 #include "toolkit/settings/registry_manager.h"
 
+#include "platform/bytes.h"
 #include "toolkit/settings/reg_key.h"
 #include "toolkit/settings/registry.h"
 #include "toolkit/ui/suite_frame.h"
 
-#include <climits>
+#include <algorithm>
 
 namespace {
 
@@ -23,11 +24,6 @@ std::optional<CSize> UsableScreen()
     return screen.cx > 0 && screen.cy > 0 ? std::optional(screen) : std::nullopt;
 }
 
-int Saturated(std::int64_t number)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(number, INT_MIN, INT_MAX));
-}
-
 // Stored edges can be any numbers, so the arithmetic takes 64 bits and the result the nearest ints.
 void FitSpan(int& low, int& high, int screen)
 {
@@ -36,8 +32,8 @@ void FitSpan(int& low, int& high, int screen)
         length = screen;
     const std::int64_t fitted =
         std::max<std::int64_t>(std::min(low, screen - kReachableMargin), kReachableMargin - length);
-    low = Saturated(fitted);
-    high = Saturated(fitted + length);
+    low = SaturatedCast<int>(fitted);
+    high = SaturatedCast<int>(fitted + length);
 }
 
 template <typename... Fields>

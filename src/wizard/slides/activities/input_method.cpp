@@ -30,6 +30,19 @@ protected:
     }
 };
 
+// Shows the device's inputs as a list to edit.
+class InputListSlide : public InputSlide {
+public:
+    using InputSlide::InputSlide;
+
+    void OnShow() override
+    {
+        Device().SetVariableCurrentDeviceName();
+        Device().SetVariableMetaInputs();
+        Present();
+    }
+};
+
 // Asks for a button for each input.
 class ButtonPerInputSlide : public InputSlide {
 public:
@@ -97,16 +110,9 @@ protected:
 
 namespace CWSlideListA {
 
-class Slide_0430 : public InputSlide {
+class Slide_0430 : public InputListSlide {
 public:
-    using InputSlide::InputSlide;
-
-    void OnShow() override
-    {
-        Device().SetVariableCurrentDeviceName();
-        Device().SetVariableMetaInputs();
-        Present();
-    }
+    using InputListSlide::InputListSlide;
 
     void OnCommand() override
     {
@@ -207,16 +213,9 @@ public:
     bool MoveOn() const override { return JumpToSlide(slide::kInputMenuMethod); }
 };
 
-class Slide_0480 : public InputSlide {
+class Slide_0480 : public InputListSlide {
 public:
-    using InputSlide::InputSlide;
-
-    void OnShow() override
-    {
-        Device().SetVariableCurrentDeviceName();
-        Device().SetVariableMetaInputs();
-        Present();
-    }
+    using InputListSlide::InputListSlide;
 
     bool OnNext() override
     {

@@ -1,5 +1,6 @@
 #include "remotefile/gen2/handles/actions/action.h"
 
+#include "platform/bytes.h"
 #include "platform/trace.h"
 #include "remotefile/gen2/handles/connector.h"
 
@@ -91,7 +92,7 @@ int R2DKLAction::Compare(const R2DKLAction& other) const
 
 void R2DKLActionGeneric::SetAction_Delay(int milliseconds, int extra) const
 {
-    SetGeneric(*this, ActionType::Delay, {field::Saturated<std::uint16_t>(milliseconds), 0, extra << kDelayExtraShift});
+    SetGeneric(*this, ActionType::Delay, {SaturatedCast<std::uint16_t>(milliseconds), 0, extra << kDelayExtraShift});
 }
 
 int R2DKLActionGeneric::GetDelayTime_Msec() const
@@ -228,6 +229,13 @@ std::optional<R2DKLActionGeneric::Variable> R2DKLActionGeneric::GetAction_Variab
 StoredCode* R2DKLActionIRCode::Code() const
 {
     return R2DKLConnector::GetPtrVZObjActionIRCode(*this);
+}
+
+Gen2CodeForm FormOf(const R2DKLActionIRCode& code)
+{
+    if (code.IsPrep44())
+        return Gen2CodeForm::Preprogrammed;
+    return code.IsLearnedData160() ? Gen2CodeForm::Learned160 : Gen2CodeForm::None;
 }
 
 bool R2DKLActionIRCode::IsTriggerCode() const

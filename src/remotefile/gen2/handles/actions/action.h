@@ -114,6 +114,11 @@ private:
     StoredCode* Code() const;
 };
 
+// The form in which other files take a generation-2 code. Learned data of 64 bytes, and kinds that the suite does not
+// know, have none.
+enum class Gen2CodeForm { None, Preprogrammed, Learned160 };
+Gen2CodeForm FormOf(const R2DKLActionIRCode& code);
+
 // An action that plays one of up to 255 lists, chosen by the value of a variable.
 class R2DKLActionSwitch : public R2DKLAction {
 public:
