@@ -86,7 +86,7 @@ FocusScope {
             spacing: 8
             // Laid out in the tab order: after the screen, from left to right, with Next or the first exit last.
 
-            PushButton { text: "Main menu"; verb: "cb_main"; enabled: Movie.flag("ls_fmai") }
+            PushButton { text: "Main menu"; verb: "cb_main"; enabled: Movie.flag("ls_fmai") && Movie.get("ls_fmok") !== "0" }
             PushButton { id: save; text: "Save"; verb: "cb_save"; enabled: Movie.flag("ls_fsav") }
             PushButton { text: "Send to remote"; verb: "cb_send"; enabled: Movie.flag("ls_fsen") }
             Item { Layout.fillWidth: true }
