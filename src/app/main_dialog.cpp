@@ -1,10 +1,12 @@
 #include "app/main_dialog.h"
 
+#include "platform/encoding.h"
 #include "platform/files/file_system.h"
 #include "platform/files/path.h"
 #include "platform/prompts.h"
 #include "platform/ui/drawing/bitmap.h"
 #include "platform/ui/screen.h"
+#include "wizard/processor.h"
 
 #include <cstdlib>
 
@@ -87,6 +89,7 @@ void CYKF34Dlg::OnInitDialog()
     }
     m_movie.SetVariable("flob.ls_simu", IsRemoteSimulated() ? "1" : "0");
     m_movie.SetVariable("flob.ls_demo", isDemonstration ? "1" : "0");
+    m_movie.SetVariable("flob.ls_prod", m_wizard.GetCaption());
     m_movie.SetVariable("flob.ls_next", "0020");
     m_movie.Play();
     m_movie.SetFocus();
@@ -100,8 +103,20 @@ void CYKF34Dlg::OnSize(CSize)
 
 void CYKF34Dlg::OnTimer(int id)
 {
-    if (id == kWizardTimer)
-        m_wizard.OnTimer();
+    if (id != kWizardTimer)
+        return;
+    m_wizard.OnTimer();
+    ShowFileName();
+}
+
+void CYKF34Dlg::ShowFileName()
+{
+    if (!m_wizard.IsInitialized() || m_wizard.Processor().filePath == m_shownPath)
+        return;
+    m_shownPath = m_wizard.Processor().filePath;
+    const CString name = TextFromUtf8(FileNameOf(m_shownPath).str());
+    SetWindowText(name.IsEmpty() ? m_wizard.GetCaption() : name + " - " + m_wizard.GetCaption());
+    m_movie.SetVariable("flob.ls_file", name);
 }
 
 bool CYKF34Dlg::PreTranslateMessage(const InputMessage& message)

@@ -45,11 +45,14 @@ private:
     void PlaceWindow();
     void FitMovie();
     bool IsInDragZone(CPoint screenPoint) const;
+    // The title names the setup's file once it has one, so that a save is seen to have happened.
+    void ShowFileName();
 
     CStringArray m_commandLine;
     // Before the wizard, which uses it to the last.
     CShockwaveflash1 m_movie;
     CWizardYKF34 m_wizard;
     CString m_windowState;
+    CString m_shownPath;
     ScreenModules m_screens{*this};
 };

@@ -146,6 +146,7 @@ TEST_F(MovieTest, NavigationButtonsFollowTheirFlags)
     for (const auto& [flag, button] : {std::pair{"fpre", "Back"},
                                        {"fnex", "Next"},
                                        {"fmai", "Main menu"},
+                                       {"fmok", "Main menu"},
                                        {"fsav", "Save"},
                                        {"fsen", "Send to remote"}}) {
         Set({{flag, "0"}});
@@ -153,7 +154,50 @@ TEST_F(MovieTest, NavigationButtonsFollowTheirFlags)
         Set({{flag, "1"}});
         user.Click(button);
     }
-    EXPECT_THAT(Sent(), ElementsAre("0020_cb_prev", "0020_cb_next", "0020_cb_main", "0020_cb_save", "0020_cb_send"));
+    EXPECT_THAT(Sent(), ElementsAre("0020_cb_prev", "0020_cb_next", "0020_cb_main", "0020_cb_main", "0020_cb_save",
+                                    "0020_cb_send"));
+}
+
+TEST_F(MovieTest, TabGoesFromTheScreenThroughTheFooterFromLeftToRightThenTheHeader)
+{
+    Set({{"fpre", "1"}, {"fmai", "1"}, {"fsav", "1"}, {"fsen", "1"}});
+    Show("0070");
+    CStringArray order{user.Focus()};
+    for (int step = 0; step < 10; ++step) {
+        user.Press(Key::kTab);
+        order.push_back(user.Focus());
+    }
+    EXPECT_THAT(order, ElementsAre("ls_rbtn", "Remember this choice", "Main menu", "Save", "Send to remote", "Back",
+                                   "Next", "Help", "About", "Exit", "ls_rbtn"));
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(MovieTest, ArrowKeysMoveBetweenTheMainMenusTiles)
+{
+    Show("0120");
+    EXPECT_EQ(user.Focus(), "Devices");
+    CStringArray visited;
+    for (const int key :
+         {Key::kRight, Key::kDown, Key::kLeft, Key::kDown, Key::kDown, Key::kDown, Key::kRight, Key::kUp}) {
+        user.Press(key);
+        visited.push_back(user.Focus());
+    }
+    EXPECT_THAT(visited, ElementsAre("Activities", "Tune up", "Themes and icons", "RF setup", "Remote settings",
+                                     "Remote settings", "Remote settings", "RF setup"));
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(MovieTest, TheSpaceBarTicksACheckBoxAndEnterGoesOn)
+{
+    Set({{"chek", "0"}});
+    Show("0070");
+    user.Press(Key::kTab);
+    ASSERT_EQ(user.Focus(), "Remember this choice");
+    user.Press(Key::kSpace);
+    EXPECT_EQ(Get("chek"), "1");
+    user.Press(Key::kEnter);
+    EXPECT_EQ(Get("chek"), "1");
+    EXPECT_THAT(Sent(), ElementsAre("0070_cb_next"));
 }
 
 TEST_F(MovieTest, APopupHoldsTheKeyboardAndTheNextScreenUntilItCloses)

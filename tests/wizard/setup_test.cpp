@@ -53,6 +53,23 @@ protected:
 
 } // namespace
 
+TEST_F(SetupRoad, MainMenuIsGreyedUntilEveryDeviceIsSetUp)
+{
+    NameDevices({"TV", "DVD"});
+    EXPECT_EQ(user.Get("fmai") + user.Get("fmok"), "10");
+    EXPECT_EQ(user.Send("cb_main"), kBrand);
+    ASSERT_EQ(user.Set("bran", "Sony").Next(), kModel);
+    ASSERT_EQ(user.Set("mono", "KDL-40V2500").Next(), kTestDecision);
+    user.Choose(1);
+    EXPECT_EQ(user.Get("fmok"), "0");
+    ASSERT_EQ(user.Set("bran", "Sony").Next(), kModel);
+    ASSERT_EQ(user.Set("mono", "DVP-NS50P").Next(), kTestDecision);
+    EXPECT_EQ(user.Get("fmok"), "0");
+    user.Choose(1);
+    ASSERT_EQ(user.Screen(), kMainMenuQZ520);
+    EXPECT_EQ(user.Get("fmai") + user.Get("fmok"), "11");
+}
+
 TEST_F(SetupRoad, CleansTypedNames)
 {
     NameDevices({"  TV\r", "", "AVR in the living room", "a|b DVD"});

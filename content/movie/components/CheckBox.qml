@@ -11,6 +11,7 @@ Pressable {
     Layout.fillWidth: true
     implicitHeight: Style.controlHeight
     leftPadding: 42
+    pressedByEnter: false
     Accessible.role: Accessible.CheckBox
     Accessible.checked: ticked
 

@@ -11,6 +11,9 @@ FocusScope {
     property bool horizontal
     property int columns: horizontal ? choices.length : 1
     readonly property int current: parseInt(Movie.get(variable)) || 0
+    // The number of each choice in the order shown, for choices not shown in the order of their numbers.
+    property var numbers: choices.map((_, index) => index + 1)
+    readonly property int position: numbers.indexOf(current)
 
     signal chosen(int number)
 
@@ -26,10 +29,16 @@ FocusScope {
     objectName: variable
     activeFocusOnTab: true
 
-    Keys.onUpPressed: choose(current - 1)
-    Keys.onLeftPressed: choose(current - 1)
-    Keys.onDownPressed: choose(current + 1)
-    Keys.onRightPressed: choose(current + 1)
+    function step(distance) {
+        const to = position < 0 ? (distance > 0 ? 0 : -1) : position + distance
+        if (to >= 0 && to < numbers.length)
+            choose(numbers[to])
+    }
+
+    Keys.onUpPressed: step(-1)
+    Keys.onLeftPressed: step(-1)
+    Keys.onDownPressed: step(1)
+    Keys.onRightPressed: step(1)
 
     GridLayout {
         id: grid
@@ -47,7 +56,7 @@ FocusScope {
                 required property int index
                 required property string modelData
                 readonly property var lines: modelData.split("\n")
-                readonly property bool selected: group.current === index + 1
+                readonly property bool selected: group.current === group.numbers[index]
 
                 objectName: lines[0]
                 Layout.fillWidth: true
@@ -86,11 +95,11 @@ FocusScope {
                     hoverEnabled: true
                     onClicked: {
                         group.forceActiveFocus()
-                        group.choose(choice.index + 1)
+                        group.choose(group.numbers[choice.index])
                     }
                 }
 
-                FocusRing { visible: group.activeFocus && choice.index + 1 === Math.max(1, group.current) }
+                FocusRing { visible: group.activeFocus && choice.index === Math.max(0, group.position) }
             }
         }
     }

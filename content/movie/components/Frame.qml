@@ -84,9 +84,33 @@ FocusScope {
             anchors.centerIn: parent
             width: loader.width
             spacing: 8
-            // Next comes first in the tab order.
-            layoutDirection: Qt.RightToLeft
+            // Laid out in the tab order: after the screen, from left to right, with Next or the first exit last.
 
+            PushButton { text: "Main menu"; verb: "cb_main"; enabled: Movie.flag("ls_fmai") && Movie.get("ls_fmok") !== "0" }
+            PushButton { id: save; text: "Save"; verb: "cb_save"; enabled: Movie.flag("ls_fsav") }
+            PushButton { text: "Send to remote"; verb: "cb_send"; enabled: Movie.flag("ls_fsen") }
+            Item { Layout.fillWidth: true }
+            PushButton {
+                id: back
+                text: "Back"
+                verb: "cb_prev"
+                // The demonstration leaves a screen either way only with its answer.
+                argument: Movie.flag("ls_demo") ? next.argument : ""
+                enabled: Movie.flag("ls_fpre")
+            }
+            Repeater {
+                id: exits
+                model: (frame.screen?.exits ?? []).slice().reverse()
+
+                PushButton {
+                    required property int index
+                    required property var modelData
+
+                    text: modelData.text
+                    verb: modelData.verb
+                    primary: index === exits.count - 1
+                }
+            }
             PushButton {
                 id: next
                 text: "Next"
@@ -97,31 +121,6 @@ FocusScope {
                 visible: exits.count === 0 || Movie.flag("ls_demo")
                 enabled: visible && Movie.flag("ls_fnex")
             }
-            Repeater {
-                id: exits
-                model: frame.screen?.exits ?? []
-
-                PushButton {
-                    required property int index
-                    required property var modelData
-
-                    text: modelData.text
-                    verb: modelData.verb
-                    primary: index === 0
-                }
-            }
-            PushButton {
-                id: back
-                text: "Back"
-                verb: "cb_prev"
-                // The demonstration leaves a screen either way only with its answer.
-                argument: Movie.flag("ls_demo") ? next.argument : ""
-                enabled: Movie.flag("ls_fpre")
-            }
-            Item { Layout.fillWidth: true }
-            PushButton { text: "Send to remote"; verb: "cb_send"; enabled: Movie.flag("ls_fsen") }
-            PushButton { id: save; text: "Save"; verb: "cb_save"; enabled: Movie.flag("ls_fsav") }
-            PushButton { text: "Main menu"; verb: "cb_main"; enabled: Movie.flag("ls_fmai") }
         }
     }
 
@@ -142,7 +141,16 @@ FocusScope {
             width: loader.width
             spacing: 4
 
-            Label { Layout.fillWidth: true; text: "Setupmate"; color: "white"; font.pixelSize: 19; font.bold: true }
+            Label { text: Movie.get("ls_prod") || "Setupmate"; color: "white"; font.pixelSize: 19; font.bold: true }
+            // The file that Save writes to, once there is one.
+            Label {
+                objectName: "file"
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                text: Movie.get("ls_file")
+                color: "#d3dce8"
+                font.pixelSize: Style.smallTextSize
+            }
 
             Label {
                 objectName: "demonstration"

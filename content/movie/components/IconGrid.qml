@@ -19,6 +19,12 @@ Card {
     // An icon outside any sub-folder is named with or without a leading separator.
     function bare(name) { return name.replace(/\\/g, "/").replace(/^\//, "") }
 
+    // What an icon is called under its picture. The plain icon keeps its file name, which stored setups use.
+    function labelOf(name) {
+        const last = name.split("/").pop()
+        return last === "auxillary" ? "Auxiliary" : last
+    }
+
     function step(distance) {
         const index = currentIndex < 0 ? 0 : currentIndex + distance
         if (index >= 0 && index < names.length)
@@ -74,11 +80,14 @@ Card {
                     x: 3
                     y: 37
                     width: parent.width - 6
-                    text: cell.objectName.split("/").pop()
+                    text: icons.labelOf(cell.objectName)
                     // A name without a picture, as in an unknown theme, is all there is to see.
                     color: parent.status === Image.Ready ? "white" : Style.ink
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: 11
+                    // A long name shrinks rather than lose its end.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
                 }
             }
 

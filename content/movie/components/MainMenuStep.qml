@@ -6,6 +6,22 @@ Step {
     instruction: "Choose what to work on. When you are happy with the setup, save it and send it to the remote."
 
     GridLayout {
+        id: grid
+
+        // The arrow keys move between the tiles as they are laid out.
+        function move(event) {
+            const steps = { [Qt.Key_Left]: -1, [Qt.Key_Right]: 1, [Qt.Key_Up]: -columns, [Qt.Key_Down]: columns }
+            const tiles = Array.from(children).filter(child => child.visible)
+            const from = tiles.findIndex(tile => tile.activeFocus)
+            event.accepted = event.key in steps && from >= 0
+            if (!event.accepted)
+                return
+            const to = from + steps[event.key]
+            if (to >= 0 && to < tiles.length)
+                tiles[to].forceActiveFocus(Qt.TabFocusReason)
+        }
+
+        Keys.onPressed: event => move(event)
         columns: 2
         rowSpacing: Style.gap
         columnSpacing: Style.gap

@@ -5,6 +5,8 @@ import QtQuick.Templates as T
 T.AbstractButton {
     property string verb
     property string argument
+    // A check box toggles with the space bar only, and leaves Enter to the screen, which goes on.
+    property bool pressedByEnter: true
 
     objectName: text
     hoverEnabled: true
@@ -12,8 +14,14 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
 
     onClicked: if (verb) Movie.send(verb, argument)
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    Keys.onReturnPressed: event => enter(event)
+    Keys.onEnterPressed: event => enter(event)
+
+    function enter(event) {
+        event.accepted = pressedByEnter
+        if (pressedByEnter)
+            clicked()
+    }
 
     FocusRing {}
 }

@@ -15,14 +15,15 @@ Pressable {
     onClicked: remote.clicked(number)
     Component.onCompleted: remote.keys.push(key)
 
+    // The chosen key is filled green, so that it does not look like the orange ring of the keyboard focus.
     Rectangle {
         anchors.fill: parent
-        anchors.margins: -2
+        anchors.margins: -3
         visible: key.remote.selected === key.number
-        color: "transparent"
-        radius: Style.radius + 2
+        color: "#5523924f"
+        radius: Style.radius + 3
         border.width: 3
-        border.color: "#ffd84a"
+        border.color: "#46d07f"
     }
 
     Mark { bad: key.mark !== "" && key.mark === key.remote.badMark; good: key.mark !== "" && key.mark === key.remote.goodMark }

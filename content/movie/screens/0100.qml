@@ -26,7 +26,12 @@ Step {
 
     onShown: preview.selected = Movie.used("de", 24)[0] ?? -1
 
-    ChoiceGroup { horizontal: true; choices: ["Activities", "Devices"]; onChosen: number => Movie.send(`cb_rbt${number}`) }
+    ChoiceGroup {
+        horizontal: true
+        choices: ["Devices", "Activities"]
+        numbers: [2, 1]
+        onChosen: number => Movie.send(`cb_rbt${number}`)
+    }
     Caption { text: step.icon ? `Icon for ${Movie.oneLine(Movie.get(Movie.slot("de", preview.selected)))}` : "Icons" }
     IconGrid {
         names: Movie.list("ls_sugg").concat(Movie.list("ls_rela"))

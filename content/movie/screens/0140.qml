@@ -8,7 +8,11 @@ Step {
 
     SearchList {
         variable: "ls_bran"
-        entries: Movie.list("ls_blst")
+        // Shown in alphabetical order, whatever the order of the catalogue.
+        entries: Movie.list("ls_blst").sort((first, second) => {
+            const [a, b] = [first.toUpperCase(), second.toUpperCase()]
+            return a < b ? -1 : a > b ? 1 : 0
+        })
         placeholderText: "Brand"
         emptyText: "No brand in the list is spelt like that. Click Next to look for a similar one, or to go on with this name."
     }

@@ -10,7 +10,7 @@ Step {
     readonly property string channel: Movie.slot("no", remote.selected)
     readonly property bool inUse: Movie.get(name) !== "" || Movie.get(logo) !== ""
 
-    title: "Your favourite channels"
+    title: "Your favorite channels"
     instruction: "Click a place on the display, then give it a logo or a name, and its channel number."
     tall: true
 

@@ -8,7 +8,8 @@ TrialStep {
     RowLayout {
         spacing: Style.gap
 
-        MenuTile { text: "Switch on"; detail: "Start with the device off."; picture: "sun"; verb: "cb_teon" }
+        MenuTile { text: "Switch on"; detail: "Start with the device off."; picture: "power"; verb: "cb_teon" }
         MenuTile { text: "Switch off"; detail: "Wait until it has fully started."; picture: "power"; verb: "cb_teof" }
     }
+    Label { objectName: "status"; text: Movie.get("ls_btxt"); color: Style.softInk }
 }

@@ -10,7 +10,7 @@ Step {
     readonly property var offers: Movie.used("de", 100)
     readonly property var rows: marks ? offers.filter(row => Movie.flag(Movie.slot("sl", row))) : Movie.used("sl", 100)
     readonly property string entry: list.current in rows ? Movie.slot(marks ? "de" : "sl", rows[list.current]) : ""
-    readonly property var hints: ({ "ADD -1": "Buttons for your favourite channels", "ADD 0": "You choose the device later" })
+    readonly property var hints: ({ "ADD -1": "Buttons for your favorite channels", "ADD 0": "You choose the device later" })
 
     function fieldsOf(variable) { return Movie.get(variable).split("|") }
 

@@ -211,6 +211,8 @@ void CWizardSlidePage::SetVariableNavigationButtons(bool back, bool next, std::o
     for (const char* alwaysOn : {"flob.ls_fmai", "flob.ls_fsav", "flob.ls_fclo"})
         Movie().SetFlag(alwaysOn, true);
     Movie().SetFlag("flob.ls_fsen", send.value_or(Config().sendEnabled));
+    // Main menu answers only once every device is set up; the movie greys it until then.
+    Movie().SetFlag("flob.ls_fmok", m_owner.HasCompletedManualOperation());
 }
 
 void CWizardSlidePage::SetVariableSlideModule() const

@@ -246,12 +246,16 @@ TEST_F(ActivitySlides, ASinglePowerButtonIsSentAtEveryTestButOtherwiseOnlyToChan
     Send("cb_teon");
     EXPECT_EQ(Get("titl"), "Not Connected");
     Press("OK");
+    EXPECT_EQ(Get("btxt"), "");
 
     ASSERT_EQ(Send("cb_fail"), kPowerPushType);
     ASSERT_EQ(Set("rbt2", "2").Next(), kPowerTestLive);
     PlugIn();
-    for (const char* control : {"cb_teon", "cb_teon", "cb_teof"})
-        Send(control);
+    Send("cb_teon");
+    EXPECT_EQ(Get("btxt"), "Sent the codes that switch it on.");
+    Send("cb_teon");
+    Send("cb_teof");
+    EXPECT_EQ(Get("btxt"), "Sent the codes that switch it off.");
     EXPECT_THAT(Sent(), ElementsAre("POWER", "POWER", "POWER", "POWER"));
 
     const R2DKLActionList off = Power(kTv).GetPowerOnMetadata(false).GetActionListBuilt();

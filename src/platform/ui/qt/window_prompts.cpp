@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QThread>
 
 namespace {
@@ -81,6 +82,10 @@ std::optional<CString> WindowPrompts::Choose(const FileRequest& request)
         const CString folder = FolderOf(request.fileName);
         dialog.setDirectory(folder.IsEmpty() ? QDir::homePath() : ToQt(SystemPath(folder)));
         dialog.selectFile(ToQt(FileNameOf(request.fileName)));
+        // Qt's own size leaves no room for the columns; the dialog still fits on a small screen.
+        const QSize roomy(860, 540);
+        const QScreen* screen = dialog.screen();
+        dialog.resize(screen ? roomy.boundedTo(screen->availableGeometry().size() * 9 / 10) : roomy);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return PathFromQt(dialog.selectedFiles().first());

@@ -128,13 +128,25 @@ class Slide_0400 : public PowerTestSlide {
 public:
     using PowerTestSlide::PowerTestSlide;
 
+    void OnShow() override
+    {
+        SetVariable("flob.ls_btxt", "");
+        PowerTestSlide::OnShow();
+    }
+
+    // The screen says whether the codes went, as the remote gives no sign of its own.
     void OnCommand() override
     {
         const bool on = Control() == "cb_teon";
         if (!on && Control() != "cb_teof")
-            PowerTestSlide::OnCommand();
-        else if (CheckConnected())
-            CWActionMetadata::TestPowerMetadata(Device().GetPowerMetadata(), on, LivePlayer(*this));
+            return PowerTestSlide::OnCommand();
+        if (!CheckConnected())
+            return;
+        const bool sent = CWActionMetadata::TestPowerMetadata(Device().GetPowerMetadata(), on, LivePlayer(*this));
+        SetVariable("flob.ls_btxt",
+                    !sent ? "Nothing was sent: it has no codes for this yet, or the remote did not take them."
+                    : on  ? "Sent the codes that switch it on."
+                          : "Sent the codes that switch it off.");
     }
 };
 
