@@ -142,13 +142,13 @@ NoDisplay=true
     Associate(mimeType, name + ".desktop");
 }
 
-} // namespace
-
-bool SetClassesRootValue(const CString& subKey, const CString& text, const CString& valueName)
+// Sets the key's default value.
+bool SetClassesRootValue(const CString& subKey, const CString& text)
 {
-    return (RegistryKey::ClassesRoot() / subKey).CreateAndSet(valueName, RegValue::OfString(text)) ==
-           RegStatus::Success;
+    return (RegistryKey::ClassesRoot() / subKey).CreateAndSet({}, RegValue::OfString(text)) == RegStatus::Success;
 }
+
+} // namespace
 
 bool RegisterDocumentType(const DocumentType& type)
 {

@@ -15,6 +15,3 @@ struct DocumentType {
 // Enters the type in the registry, and tells the desktop of it so that opening such a file starts the program.
 // An extension that belongs to another type is left to it. False at the first registry write that fails.
 bool RegisterDocumentType(const DocumentType& type);
-
-// Without a value name, sets the key's default value.
-bool SetClassesRootValue(const CString& subKey, const CString& text, const CString& valueName = {});

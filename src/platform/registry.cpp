@@ -118,6 +118,13 @@ Values& MakeKey(Keys& keys, const CString& path)
     return keys[path];
 }
 
+// Nothing for a value of another type.
+std::optional<std::uint32_t> DWordOf(const RegValue& value)
+{
+    return value.type == RegType::DWord && value.data.size() == sizeof(std::uint32_t) ? ByteReader(value.data).U32()
+                                                                                      : std::nullopt;
+}
+
 } // namespace
 
 RegValue RegValue::OfString(const CString& text)
@@ -128,11 +135,6 @@ RegValue RegValue::OfString(const CString& text)
 std::optional<CString> RegValue::AsString() const
 {
     return type == RegType::String ? std::optional(TextUpToZero(data)) : std::nullopt;
-}
-
-std::optional<std::uint32_t> RegValue::AsDWord() const
-{
-    return type == RegType::DWord && data.size() == sizeof(std::uint32_t) ? ByteReader(data).U32() : std::nullopt;
 }
 
 RegistryKey RegistryKey::operator/(const CString& path) const
@@ -193,7 +195,7 @@ std::optional<CString> RegistryKey::GetString(const CString& name) const
 
 std::optional<std::uint32_t> RegistryKey::GetDWord(const CString& name) const
 {
-    return Get(name).value_or(RegValue()).AsDWord();
+    return DWordOf(Get(name).value_or(RegValue()));
 }
 
 RegStatus RegistryKey::Set(const CString& name, const RegValue& value) const

@@ -34,9 +34,8 @@ struct RegValue {
     // With its terminator.
     static RegValue OfString(const CString& text);
     static RegValue OfDWord(std::uint32_t number) { return {RegType::DWord, ByteWriter().U32(number).Data()}; }
-    // These answer nothing for a value of another type. A text need not have been stored with its terminator.
+    // Nothing for a value of another type. A text need not have been stored with its terminator.
     std::optional<CString> AsString() const;
-    std::optional<std::uint32_t> AsDWord() const;
 
     friend bool operator==(const RegValue&, const RegValue&) = default;
 };

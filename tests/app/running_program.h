@@ -2,6 +2,7 @@
 
 #include "app/main_dialog.h"
 #include "platform/ui/application.h"
+#include "support/input.h"
 #include "support/movie_user.h"
 
 // The main program's window on screen, with the real wizard behind it and a user in front of it.

@@ -161,10 +161,10 @@ TEST_F(Windows, ClicksBelowTheRowsAndOnDeviceRowsDoNothing)
     const HTREEITEM dvd = tree.GetChildItems(devices)[0];
     EXPECT_THAT(texts(dvd), ElementsAre("Properties", "Start"));
 
-    Click(tree, tree.GetItemRect(tree.GetChildItems(dvd)[1]).CenterPoint());
+    Click(tree, ItemRect(tree, tree.GetChildItems(dvd)[1]).CenterPoint());
     UBObjPanel* const start = view.PanelWindow().GetPanel();
     EXPECT_EQ(start->name, "Start");
-    Click(tree, tree.GetItemRect(dvd).CenterPoint());
+    Click(tree, ItemRect(tree, dvd).CenterPoint());
     EXPECT_EQ(view.PanelWindow().GetPanel(), start);
 
     Click(view.PanelWindow(), {1, 1});
@@ -190,7 +190,7 @@ TEST_F(Windows, ADeviceRowOfTheFirstGroupIsNoPanel)
         // Flat, the device stands for its group and its second row is a panel; else that row is the device.
         const HTREEITEM top = tree.GetChildItems(nullptr)[0];
         const HTREEITEM second = tree.GetChildItems(top)[byDevice ? 0 : 1];
-        Click(tree, tree.GetItemRect(second).CenterPoint());
+        Click(tree, ItemRect(tree, second).CenterPoint());
         EXPECT_EQ(view.PanelWindow().GetPanel(), byDevice ? nullptr : home.panels[1].get()) << byDevice;
     }
 }
@@ -279,7 +279,7 @@ TEST_F(Navigator, ListsAModelsFunctionsAndDragsOneOut)
     const TUBNavigatorFunctionList& functions = navigator.Functions();
     ASSERT_GT(functions.GetCount(), 3);
     EXPECT_EQ(navigator.GetDlgItemText(TUBFormViewIRDB::kSetupEdit).GetLength(), 3);
-    EXPECT_FALSE(navigator.ToolBar().IsButtonEnabled(TUBFormViewIRDB::kTestCommand));
+    EXPECT_FALSE(IsButtonEnabled(navigator.ToolBar(), TUBFormViewIRDB::kTestCommand));
 
     // Nothing is selected, so "Test" sends nothing.
     navigator.SendToHost(CIRNavigatorControl::Action::Test);
@@ -288,10 +288,10 @@ TEST_F(Navigator, ListsAModelsFunctionsAndDragsOneOut)
     const CString first = functions.GetItemText(0);
     DragTo(functions, functions.GetSubItemRect(0, 0).CenterPoint(), target, {100, 100});
     EXPECT_THAT(target.dropped, ElementsAre(first));
-    EXPECT_TRUE(navigator.ToolBar().IsButtonEnabled(TUBFormViewIRDB::kTestCommand));
-    EXPECT_FALSE(navigator.ToolBar().IsButtonEnabled(TUBFormViewIRDB::kSaveCommand));
+    EXPECT_TRUE(IsButtonEnabled(navigator.ToolBar(), TUBFormViewIRDB::kTestCommand));
+    EXPECT_FALSE(IsButtonEnabled(navigator.ToolBar(), TUBFormViewIRDB::kSaveCommand));
     browsers.IRDB_EnableSaveButton(true);
-    EXPECT_TRUE(navigator.ToolBar().IsButtonEnabled(TUBFormViewIRDB::kSaveCommand));
+    EXPECT_TRUE(IsButtonEnabled(navigator.ToolBar(), TUBFormViewIRDB::kSaveCommand));
     browsers.IRDB_Hide(1);
     EXPECT_FALSE(browsers.IRDB_IsWindowVisible());
 }

@@ -4,6 +4,7 @@
 #include "platform/files/path.h"
 #include "platform/movie/movie_control.h"
 #include "platform/ui/application.h"
+#include "support/input.h"
 #include "support/movie_user.h"
 #include "support/test_data.h"
 

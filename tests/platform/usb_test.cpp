@@ -24,8 +24,15 @@ protected:
 
 } // namespace
 
-TEST(SignalFile, ReadsBothFormsAndTheCarrier)
+TEST_F(SimulatedRemoteTest, ReadsBothFormsOfSignalFileAndTheCarrier)
 {
+    // What the remote hears from one signal file while it learns: nothing when the file holds no signal.
+    const auto hear = [&](const char* text) -> std::optional<LearnedSignal> {
+        PutFile(learn + "signal.txt", text);
+        Ask(UsbMessage::BeginLearning);
+        const UsbPacket answer = Ask(UsbMessage::LearnedSignal);
+        return answer.type == UsbMessage::Done ? DecodeLearnedSignal(answer.payload) : std::nullopt;
+    };
     struct Case {
         const char* text;
         std::uint32_t carrierHz;
@@ -38,14 +45,14 @@ TEST(SignalFile, ReadsBothFormsAndTheCarrier)
     };
     for (const Case& test : kCases) {
         SCOPED_TRACE(test.text);
-        const auto signal = SimulatedRemote::ParseSignal(test.text);
+        const auto signal = hear(test.text);
         ASSERT_TRUE(signal);
         EXPECT_EQ(signal->carrierHz, test.carrierHz);
         EXPECT_EQ(signal->durations, test.durations);
     }
     for (const char* bad : {"", "# nothing\n", "+9000 4500", "pulse", "carrier 38k\n+100", "+-5", "+99999999999",
                             "space 100\n", "pulse 10 20"})
-        EXPECT_FALSE(SimulatedRemote::ParseSignal(bad)) << bad;
+        EXPECT_FALSE(hear(bad)) << bad;
 }
 
 TEST(SignalFile, TravelsAsCarrierCountAndMicroseconds)

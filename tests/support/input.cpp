@@ -2,11 +2,16 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/qt/bridge.h"
+#include "platform/ui/qt/look.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -39,7 +44,44 @@ QAbstractItemView* OpenDropDown()
     return popup ? popup->findChild<QAbstractItemView*>() : nullptr;
 }
 
+QAction* ActionOf(const CToolBarCtrl& bar, int command)
+{
+    const std::vector<ToolBarButton>& buttons = bar.GetButtons();
+    const auto index = std::ranges::find(buttons, command, &ToolBarButton::command) - buttons.begin();
+    return bar.IsWindow() ? bar.Widget()->actions().value(index) : nullptr;
+}
+
 } // namespace
+
+void PumpMessages()
+{
+    EnsureSuiteLook();
+    QCoreApplication::processEvents();
+}
+
+CRect ButtonRect(const CToolBarCtrl& bar, int command)
+{
+    QAction* const action = ActionOf(bar, command);
+    return action ? FromQt(static_cast<const QToolBar*>(bar.Widget())->actionGeometry(action)) : CRect{};
+}
+
+bool IsButtonEnabled(const CToolBarCtrl& bar, int command)
+{
+    const QAction* const action = ActionOf(bar, command);
+    return action && action->isEnabled();
+}
+
+CRect ItemRect(const CTreeCtrl& tree, HTREEITEM item)
+{
+    const auto* const widget = static_cast<const QTreeWidget*>(tree.Widget());
+    return widget ? FromQt(widget->visualItemRect(item).translated(widget->viewport()->pos())) : CRect{};
+}
+
+bool IsChecked(const CWnd& radioButton)
+{
+    const auto* const button = qobject_cast<const QRadioButton*>(radioButton.Widget());
+    return button && button->isChecked();
+}
 
 void PressMouse(const CWnd& window, CPoint point)
 {

@@ -2,6 +2,8 @@
 
 // Real mouse and key events. They enter at the top-level window, so they reach whatever a user's would.
 
+#include "platform/ui/controls/tool_bar_ctrl.h"
+#include "platform/ui/controls/tree_ctrl.h"
 #include "platform/ui/dialog.h"
 
 #include <functional>
@@ -29,11 +31,19 @@ void TypeText(const CWnd& window, const char* text);
 void PickFromDropDown(const CString& text);
 CStringArray DropDownTexts();
 
+// Handles the events that are waiting, and returns.
+void PumpMessages();
 // Runs the message loop until the condition holds; false when it still does not after some seconds.
 bool PumpUntil(const std::function<bool()>& condition);
 // Lines up what the user does in the next modal dialog that opens. A dialog that is still open afterwards fails the
 // test and is cancelled.
 void InNextDialog(std::function<void(CDialog&)> user);
+
+// Read from the Qt controls. Rectangles are in the control's window; a missing button or item has an empty one.
+CRect ButtonRect(const CToolBarCtrl& bar, int command);
+bool IsButtonEnabled(const CToolBarCtrl& bar, int command);
+CRect ItemRect(const CTreeCtrl& tree, HTREEITEM item);
+bool IsChecked(const CWnd& radioButton);
 
 void PrintTo(const CRect& rect, std::ostream* out);
 void PrintTo(CSize size, std::ostream* out);

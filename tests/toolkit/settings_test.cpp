@@ -143,7 +143,7 @@ TEST_F(Settings, AWatchedKeyTellsOfAChangeBelowIt)
 TEST_F(Settings, AnExtensionOfAnotherTypeIsNotTakenOver)
 {
     const RegistryKey classes = RegistryKey::ClassesRoot();
-    SetClassesRootValue(".abc", "Other.Type");
+    (classes / ".abc").CreateAndSet({}, RegValue::OfString("Other.Type"));
     EXPECT_TRUE(TLRegistry::RegisterShellFileTypes({"<svg/>"}, "My.Type", "Mine", ".abc"));
     EXPECT_EQ((classes / ".abc").GetString(), "Other.Type");
     EXPECT_THAT((classes / "My.Type\\shell\\open\\command").GetString()->str(),

@@ -13,7 +13,6 @@ public:
 
     explicit CArchiveException(Cause cause) : m_cause(cause) {}
 
-    Cause GetCause() const { return m_cause; }
     const char* what() const noexcept override;
 
 private:
@@ -33,7 +32,6 @@ public:
     CArchive(CFile& file, Mode mode) : m_file(file), m_mode(mode) {}
 
     bool IsLoading() const { return m_mode == load; }
-    bool IsStoring() const { return m_mode == store; }
     CFile& GetFile() const { return m_file; }
     std::uint64_t Remaining() const { return m_file.Remaining(); }
 
@@ -74,6 +72,8 @@ public:
     CArchive& operator<<(const CString& text);
 
 private:
+    bool IsStoring() const { return m_mode == store; }
+
     CFile& m_file;
     Mode m_mode;
 };

@@ -7,6 +7,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr bool IsPathSeparator(char character)
+{
+    return character == '/' || character == '\\';
+}
+
 bool Exists(const fs::path& path)
 {
     std::error_code error;

@@ -6,11 +6,6 @@
 
 // Paths as text. Names stored in files use backslashes and the system uses slashes, so either separates.
 
-constexpr bool IsPathSeparator(char character)
-{
-    return character == '/' || character == '\\';
-}
-
 // The position of the last separator, or -1.
 int FindLastSeparator(std::string_view path);
 // Puts a slash between the two unless the folder ends in a separator or is empty.

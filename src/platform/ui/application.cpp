@@ -43,7 +43,7 @@ void CWinApp::Run()
 
 RegistryKey CWinApp::ProfileSection(const CString& section) const
 {
-    return RegistryKey::CurrentUser() / "Software" / m_registryKey / m_name / section;
+    return RegistryKey::CurrentUser() / "Software" / m_name / section;
 }
 
 int CWinApp::GetProfileInt(const CString& section, const CString& name, int fallback) const
@@ -81,10 +81,4 @@ void RunMessageLoop(const std::function<bool()>& done)
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, endIfDone);
     QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &loop, endIfDone);
     loop.exec();
-}
-
-void PumpMessages()
-{
-    EnsureSuiteLook();
-    QCoreApplication::processEvents();
 }

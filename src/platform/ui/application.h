@@ -33,8 +33,7 @@ public:
     const CString& GetAppName() const { return m_name; }
     // Without the program's own name.
     const CStringArray& GetArguments() const { return m_arguments; }
-    // The profile: settings in the user's registry, below this key and the application's name.
-    void SetRegistryKey(const CString& key) { m_registryKey = key; }
+    // The profile: settings in the user's registry, below the application's name.
     int GetProfileInt(const CString& section, const CString& name, int fallback) const;
     bool WriteProfileInt(const CString& section, const CString& name, int value) const;
 
@@ -51,7 +50,6 @@ private:
     RegistryKey ProfileSection(const CString& section) const;
 
     CString m_name;
-    CString m_registryKey;
     CStringArray m_arguments;
     CWnd* m_mainWindow = nullptr;
     CWinApp* m_former;
@@ -65,5 +63,3 @@ CWnd* AfxGetMainWnd();
 
 // Handles events, waiting for them, until `done` answers true.
 void RunMessageLoop(const std::function<bool()>& done);
-// Handles what is waiting and returns.
-void PumpMessages();

@@ -13,6 +13,12 @@ constexpr CSize kBaseUnits{7, 15};
 
 CDialog* g_innermostModal = nullptr;
 
+CRect MapDialogRect(const CRect& units)
+{
+    return {units.left * kBaseUnits.cx / 4, units.top * kBaseUnits.cy / 8, units.right * kBaseUnits.cx / 4,
+            units.bottom * kBaseUnits.cy / 8};
+}
+
 } // namespace
 
 CDialog::~CDialog()
@@ -24,12 +30,6 @@ CWnd* CDialog::ActiveOwner()
 {
     CWnd* const owner = g_innermostModal ? g_innermostModal : AfxGetMainWnd();
     return owner && owner->IsWindow() ? owner : nullptr;
-}
-
-CRect CDialog::MapDialogRect(const CRect& units)
-{
-    return {units.left * kBaseUnits.cx / 4, units.top * kBaseUnits.cy / 8, units.right * kBaseUnits.cx / 4,
-            units.bottom * kBaseUnits.cy / 8};
 }
 
 bool CDialog::Create(const DialogTemplate& layout, CWnd* parent)

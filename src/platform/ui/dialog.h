@@ -59,7 +59,6 @@ public:
     CString GetDlgItemText(int id) const;
     void SetDlgItemText(int id, const CString& text);
     void EnableDlgItem(int id, bool enable);
-    static CRect MapDialogRect(const CRect& units);
 
     // The innermost running modal dialog, else the application's main window; null when there is neither.
     static CWnd* ActiveOwner();

@@ -184,11 +184,6 @@ bool CWnd::IsIconic() const
     return IsWindow() && Widget()->isMinimized();
 }
 
-bool CWnd::IsZoomed() const
-{
-    return IsWindow() && Widget()->isMaximized();
-}
-
 void CWnd::BringWindowToTop()
 {
     if (IsWindow())

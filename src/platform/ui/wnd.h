@@ -80,7 +80,6 @@ public:
     bool IsWindowVisible() const;
     bool IsShown() const;
     bool IsIconic() const;
-    bool IsZoomed() const;
     void BringWindowToTop();
     void EnableWindow(bool enable);
     bool IsWindowEnabled() const;

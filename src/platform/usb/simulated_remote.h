@@ -20,11 +20,11 @@ public:
         m_learning = false;
     }
 
+private:
     // A signal file: microseconds as "+9000 -4500 ..." or as "pulse 9000" and "space 4500" lines, with an optional
     // "carrier 38000"; "#" begins a comment. Nothing for a file that holds no signal or anything else.
     static std::optional<LearnedSignal> ParseSignal(std::string_view text);
 
-private:
     struct Download {
         std::uint32_t length;
         Bytes received;

@@ -70,7 +70,7 @@ TEST_F(Controls, ATreeIsAddressedByPaths)
     EXPECT_EQ(tree.GetItemText(tree.GetChildItems(tree.FindHandleParamRef({1})).at(0)), "Amp");
 
     tree.ExpandParamRef(1);
-    Click(tree, tree.GetItemRect(tree.FindHandleParamRef({1, 4})).CenterPoint());
+    Click(tree, ItemRect(tree, tree.FindHandleParamRef({1, 4})).CenterPoint());
     tree.SelectItemParamRef(1);
     EXPECT_EQ(tree.GetItemText(tree.SetSelectItemFromCursorPos()), "TV");
     EXPECT_THAT(tree.GetSelectedItemData(1), Optional(ElementsAre(1, 4)));
@@ -116,8 +116,8 @@ TEST_F(Controls, AToolBarComesFromResources)
     EXPECT_EQ(bar.SmOnToolTipText(12), std::nullopt);
 
     bar.EnableButton(10, false);
-    Click(bar, bar.GetButtonRect(10).CenterPoint());
-    Click(bar, bar.GetButtonRect(11).CenterPoint());
+    Click(bar, ButtonRect(bar, 10).CenterPoint());
+    Click(bar, ButtonRect(bar, 11).CenterPoint());
     EXPECT_THAT(heard, ElementsAre(11));
 }
 

@@ -272,9 +272,9 @@ TEST_F(Docking, TheCommandTargetHearsTheToolBarAndSetsItsButtons)
     EXPECT_EQ(view->GetPlacement(), (CRect{2, bar.GetToolBar().GetPlacement().bottom + 5, 42, 404}));
 
     PumpMessages();
-    Click(bar.GetToolBar(), bar.GetToolBar().GetButtonRect(10).CenterPoint());
+    Click(bar.GetToolBar(), ButtonRect(bar.GetToolBar(), 10).CenterPoint());
     EXPECT_EQ(view->last, 10);
-    EXPECT_TRUE(PumpUntil([&] { return !bar.GetToolBar().IsButtonEnabled(10); }));
+    EXPECT_TRUE(PumpUntil([&] { return !IsButtonEnabled(bar.GetToolBar(), 10); }));
 }
 
 } // namespace

@@ -223,7 +223,7 @@ TEST(DelayDialog, TakesAQuickChoiceOrTypedSecondsWithinRange)
     }
     CDlgBrowserDelay quick(1500);
     InNextDialog([](CDialog& shown) {
-        EXPECT_TRUE(static_cast<CRadioButton*>(shown.GetDlgItem(2380))->GetCheck());
+        EXPECT_TRUE(IsChecked(*shown.GetDlgItem(2380)));
         ClickItem(shown, 2382);
     });
     EXPECT_EQ(quick.DoModal(), IDOK);

@@ -47,9 +47,11 @@ TEST(ExpandingDialog, HidesWhatLiesOverTheDividerUntilItGrows)
     for (const bool sideways : {false, true}) {
         Expanding dialog(sideways, Expanding::kButton);
         ASSERT_TRUE(dialog.Create());
-        const CSize full = CDialog::MapDialogRect({0, 0, 120, 100}).Size();
-        const CPoint corner = CDialog::MapDialogRect({100, 40, 100, 40}).TopLeft();
-        const CSize reduced = sideways ? CSize{corner.x, full.cy} : CSize{full.cx, corner.y};
+        // The template is 120 by 100 dialog units; the divider spans 60 to 100 across and 40 to 100 down.
+        const CSize full{210, 187};
+        const CRect divider = dialog.GetDlgItem(Expanding::kDivider)->GetPlacement();
+        EXPECT_EQ(divider, (CRect{105, 75, 175, 187}));
+        const CSize reduced = sideways ? CSize{divider.right, full.cy} : CSize{full.cx, divider.top};
         EXPECT_EQ(dialog.GetClientRect().Size(), reduced);
         EXPECT_EQ(dialog.GetDlgItemText(Expanding::kButton), "Advanced >>");
         dialog.ShowWindow();

@@ -30,11 +30,6 @@ std::unique_ptr<QWidget> CRadioButton::MakeWidget()
     return button;
 }
 
-bool CRadioButton::GetCheck() const
-{
-    return IsWindow() && WidgetOf<QRadioButton>(*this)->isChecked();
-}
-
 void CRadioButton::SetCheck(bool checked)
 {
     if (auto* button = WidgetOf<QRadioButton>(*this))

@@ -14,7 +14,6 @@ protected:
 // Checking one unchecks the others of its parent.
 class CRadioButton : public CButton {
 public:
-    bool GetCheck() const;
     void SetCheck(bool checked);
 
 protected:

@@ -12,7 +12,6 @@ public:
     void ShowGridLines();
     void SetRowHeight(int height);
 
-    bool IsItemSelected(int row) const;
     bool SetItemSelected(int row, bool selected);
     // The first selected row after `start`, or -1.
     int GetNextSelectedItem(int start) const;
@@ -30,4 +29,6 @@ protected:
 
 private:
     class Table;
+
+    bool IsItemSelected(int row) const;
 };

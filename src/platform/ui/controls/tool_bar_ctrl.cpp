@@ -103,22 +103,10 @@ void CToolBarCtrl::Restyle()
     }
 }
 
-CRect CToolBarCtrl::GetButtonRect(int command) const
-{
-    QAction* const action = ActionOf(*this, command);
-    return action ? FromQt(WidgetOf<QToolBar>(*this)->actionGeometry(action)) : CRect{};
-}
-
 void CToolBarCtrl::EnableButton(int command, bool enable)
 {
     if (QAction* const action = ActionOf(*this, command))
         action->setEnabled(enable);
-}
-
-bool CToolBarCtrl::IsButtonEnabled(int command) const
-{
-    const QAction* const action = ActionOf(*this, command);
-    return action && action->isEnabled();
 }
 
 void CToolBarCtrl::CheckButton(int command, bool check)

@@ -24,9 +24,7 @@ public:
     bool AddButton(const ToolBarButton& button);
     void DeleteAllButtons();
     const std::vector<ToolBarButton>& GetButtons() const { return m_buttons; }
-    CRect GetButtonRect(int command) const;
     void EnableButton(int command, bool enable);
-    bool IsButtonEnabled(int command) const;
     void CheckButton(int command, bool check);
     // Takes the size that the buttons need, at the same corner.
     void AutoSize();

@@ -88,9 +88,3 @@ HTREEITEM CTreeCtrl::HitTest(CPoint point) const
     const auto* tree = WidgetOf<QTreeWidget>(*this);
     return tree ? tree->itemAt(ToQt(point) - tree->viewport()->pos()) : nullptr;
 }
-
-CRect CTreeCtrl::GetItemRect(HTREEITEM item) const
-{
-    const auto* tree = WidgetOf<QTreeWidget>(*this);
-    return tree ? FromQt(tree->visualItemRect(item).translated(tree->viewport()->pos())) : CRect{};
-}

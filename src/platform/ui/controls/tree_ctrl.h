@@ -28,9 +28,8 @@ public:
     HTREEITEM GetSelectedItem() const;
     void SelectItem(HTREEITEM item);
     static void Expand(HTREEITEM item);
-    // Points and rectangles are in the control's window.
+    // The point is in the control's window.
     HTREEITEM HitTest(CPoint point) const;
-    CRect GetItemRect(HTREEITEM item) const;
 
 protected:
     std::unique_ptr<QWidget> MakeWidget() override;

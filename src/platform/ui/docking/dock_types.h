@@ -77,29 +77,19 @@ constexpr bool MovesLeft(HitArea area)
     return area == HitArea::Left || area == HitArea::TopLeft || area == HitArea::BottomLeft;
 }
 
-constexpr bool MovesRight(HitArea area)
-{
-    return area == HitArea::Right || area == HitArea::TopRight || area == HitArea::BottomRight;
-}
-
 constexpr bool MovesTop(HitArea area)
 {
     return area == HitArea::Top || area == HitArea::TopLeft || area == HitArea::TopRight;
 }
 
-constexpr bool MovesBottom(HitArea area)
-{
-    return area == HitArea::Bottom || area == HitArea::BottomLeft || area == HitArea::BottomRight;
-}
-
 constexpr bool MovesSideways(HitArea area)
 {
-    return MovesLeft(area) || MovesRight(area);
+    return MovesLeft(area) || area == HitArea::Right || area == HitArea::TopRight || area == HitArea::BottomRight;
 }
 
 constexpr bool MovesUpright(HitArea area)
 {
-    return MovesTop(area) || MovesBottom(area);
+    return MovesTop(area) || area == HitArea::Bottom || area == HitArea::BottomLeft || area == HitArea::BottomRight;
 }
 
 // Measures along a row of bars, and across it.

@@ -19,7 +19,6 @@ public:
     // Null for anything but the four sides.
     CDockBar* GetDockBar(DockSide side);
 
-    void RecalcLayout();
     // Once, when the message loop next runs.
     void DelayRecalcLayout();
     // What the bars leave of the client area.
@@ -39,6 +38,7 @@ private:
     friend class CControlBar;
     class Tracker;
 
+    void RecalcLayout();
     const CDockBar* DockBarNear(CPoint screenPoint, unsigned allowedSides) const;
     void Settle(CControlBar& bar, bool shown);
 
