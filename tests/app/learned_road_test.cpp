@@ -68,12 +68,8 @@ protected:
 
     void On(const char* title, std::initializer_list<const char*> items)
     {
-        if (HasFatalFailure())
-            return;
-        ASSERT_EQ(program->Title(), title);
         User().TakePicture(title);
-        for (const char* item : items)
-            User().Click(item);
+        program->On(title, items);
     }
 
     // From the first screen to the TV's brand.

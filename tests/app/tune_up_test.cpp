@@ -34,16 +34,6 @@ protected:
 
     const MovieUser& User() const { return program->user; }
 
-    // Clicks the items in turn, on the screen with that title.
-    void On(const char* title, std::initializer_list<const char*> items)
-    {
-        if (HasFatalFailure())
-            return;
-        ASSERT_EQ(program->Title(), title);
-        for (const char* item : items)
-            User().Click(item);
-    }
-
     const PrivateFolder remote;
 
     const PrivateFolder folder;
@@ -82,19 +72,19 @@ TEST_F(FilledSetup, EverySlideHasAScreenAndAHelpPage)
 
 TEST_F(FilledSetup, EachTuneUpEntryIsTakenAndLeftAndWhatChangedReachesTheRemote)
 {
-    ASSERT_NO_FATAL_FAILURE(On("Main menu", {"Tune up"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Main menu", {"Tune up"}));
     for (const char* entry : {"Edit buttons", "Arrange buttons", "Copy buttons"}) {
-        ASSERT_NO_FATAL_FAILURE(On("Tune up", {entry, "Next"}));
+        ASSERT_NO_FATAL_FAILURE(program->On("Tune up", {entry, "Next"}));
         EXPECT_TRUE(program->Title().EndsWith("your TV")) << entry;
         User().Click("Back");
     }
 
-    ASSERT_NO_FATAL_FAILURE(On("Tune up", {"Activities", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Tune up", {"Activities", "Next"}));
     // The delay asks for its device in a dialog of its own, which the dialog's tests take.
     for (const char* entry : {"Power of the activities", "Power report", "Inputs of the activities", "Input report",
                               "Devices with inputs to switch", "Steps of this activity",
                               "Device that this activity works", "Volume keys", "SYSTEM OFF button"}) {
-        ASSERT_NO_FATAL_FAILURE(On("Tune up your activities", {entry, "Next"}));
+        ASSERT_NO_FATAL_FAILURE(program->On("Tune up your activities", {entry, "Next"}));
         // Inputs, where no device of the activity has any, come back at once.
         if (program->Title() == "Tune up your activities")
             continue;
@@ -104,21 +94,21 @@ TEST_F(FilledSetup, EachTuneUpEntryIsTakenAndLeftAndWhatChangedReachesTheRemote)
             continue;
         }
         User().Click("Main menu");
-        ASSERT_NO_FATAL_FAILURE(On("Main menu", {"Tune up"}));
-        ASSERT_NO_FATAL_FAILURE(On("Tune up", {"Activities", "Next"}));
+        ASSERT_NO_FATAL_FAILURE(program->On("Main menu", {"Tune up"}));
+        ASSERT_NO_FATAL_FAILURE(program->On("Tune up", {"Activities", "Next"}));
     }
-    ASSERT_NO_FATAL_FAILURE(On("Tune up your activities", {"Steps of this activity", "Next"}));
-    ASSERT_NO_FATAL_FAILURE(On("The steps of \"Watch DVD\"", {"Add a pause", "Next"}));
-    ASSERT_NO_FATAL_FAILURE(On("Tune up your activities", {"SYSTEM OFF button", "Next"}));
-    ASSERT_NO_FATAL_FAILURE(On("What should SYSTEM OFF do?", {}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Tune up your activities", {"Steps of this activity", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("The steps of \"Watch DVD\"", {"Add a pause", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Tune up your activities", {"SYSTEM OFF button", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("What should SYSTEM OFF do?", {}));
     User().ClickIn("ls_sl01", "Leave as it is");
     User().Click("Next");
-    ASSERT_NO_FATAL_FAILURE(On("Tune up your activities", {"Main menu"}));
-    ASSERT_NO_FATAL_FAILURE(On("Main menu", {"Remote settings"}));
-    ASSERT_NO_FATAL_FAILURE(On("Settings of the remote", {}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Tune up your activities", {"Main menu"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Main menu", {"Remote settings"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Settings of the remote", {}));
     User().ClickIn("ls_rbt1", "Off");
     User().Click("Next");
-    ASSERT_NO_FATAL_FAILURE(On("Main menu", {"Save", "Send to remote"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Main menu", {"Save", "Send to remote"}));
     ASSERT_TRUE(PumpUntil([&] { return User().Sees("Your setup is on the remote now"); }));
     EXPECT_THAT(prompts.Texts(), testing::ElementsAre());
     // Option 1 is off; the rest is as it was.

@@ -21,16 +21,6 @@ protected:
 
     const MovieUser& User() const { return program->user; }
 
-    // Clicks the items in turn, on the screen with that title.
-    void On(const char* title, std::initializer_list<const char*> items)
-    {
-        if (HasFatalFailure())
-            return;
-        ASSERT_EQ(program->Title(), title);
-        for (const char* item : items)
-            User().Click(item);
-    }
-
     void TypeLines(std::initializer_list<const char*> lines) const
     {
         for (const char* line : lines) {
@@ -41,23 +31,23 @@ protected:
 
     void SetUpDevices()
     {
-        On("Set up your remote", {"Next"});
+        program->On("Set up your remote", {"Next"});
         TypeLines({"TV", "DVD", ""});
-        On("What kind of device is each?", {"Next"});
-        On("Which devices have inputs to switch?", {"Next"});
-        On("What brand is your TV?", {"SAMSUNG", "Next"});
-        On("What model is your TV?", {"LN40C530", "Next"});
-        On("Test your TV now?", {"Test now", "Next"});
+        program->On("What kind of device is each?", {"Next"});
+        program->On("Which devices have inputs to switch?", {"Next"});
+        program->On("What brand is your TV?", {"SAMSUNG", "Next"});
+        program->On("What model is your TV?", {"LN40C530", "Next"});
+        program->On("Test your TV now?", {"Test now", "Next"});
         TestTheTvsVolume();
-        On("What brand is your DVD?", {"SONY", "Next"});
-        On("What model is your DVD?", {"DVP-NS50P", "Next"});
-        On("Test your DVD now?", {"Test later", "Next"});
+        program->On("What brand is your DVD?", {"SONY", "Next"});
+        program->On("What model is your DVD?", {"DVP-NS50P", "Next"});
+        program->On("Test your DVD now?", {"Test later", "Next"});
     }
 
     // A click on VOL+ in the picture sends set 11's code for it, system 0707 and command 07, through the remote.
     void TestTheTvsVolume()
     {
-        On("Try the buttons of your TV", {"key 56"});
+        program->On("Try the buttons of your TV", {"key 56"});
         EXPECT_THAT(
             Split(FileText(remote / "sent.log").Trimmed(), '\n'),
             ElementsAre("preprogrammed \"VOL+\" x3 "
@@ -67,34 +57,34 @@ protected:
 
     void ChooseActivities()
     {
-        On("Main menu", {"Activities"});
-        On("What do you want to do with one touch?", {"Add", "Watch DVD", "Add"});
+        program->On("Main menu", {"Activities"});
+        program->On("What do you want to do with one touch?", {"Add", "Watch DVD", "Add"});
         User().ClickIn("activities", "Watch TV");
-        On("What do you want to do with one touch?", {"Remove", "Next"});
-        On("Which device plays the sound?", {"My TV", "Next"});
-        On("Set up \"Watch DVD\"", {"Next"});
+        program->On("What do you want to do with one touch?", {"Remove", "Next"});
+        program->On("Which device plays the sound?", {"My TV", "Next"});
+        program->On("Set up \"Watch DVD\"", {"Next"});
     }
 
     void SetUpPower()
     {
-        On("How is your TV switched on?", {"Next"});
-        On("How is your TV switched off?", {"Next"});
+        program->On("How is your TV switched on?", {"Next"});
+        program->On("How is your TV switched off?", {"Next"});
         EXPECT_FALSE(User().CanUse("Next"));
-        On("Does your TV switch on and off?", {"Switch on", "It works"});
-        On("How is your DVD switched on?", {"One button", "key 50", "Next"});
-        On("Does your DVD switch on and off?", {"It works"});
+        program->On("Does your TV switch on and off?", {"Switch on", "It works"});
+        program->On("How is your DVD switched on?", {"One button", "key 50", "Next"});
+        program->On("Does your DVD switch on and off?", {"It works"});
     }
 
     void SetUpInputs()
     {
-        On("Which inputs does your TV have?", {});
+        program->On("Which inputs does your TV have?", {});
         TypeLines({"Player", "HDMI 2", ""});
-        On("How do you change the input of your TV?", {"Next"});
-        On("Which button selects each input?", {"key 2", "Next"});
-        On("Does your TV change to each input?", {"HDMI 2", "Try this input", "It works"});
-        On("What should \"Watch DVD\" switch on?", {"Next"});
-        On("Which input of your TV does \"Watch DVD\" need?", {"Player", "Next"});
-        On("Is \"Watch DVD\" right?", {"Next"});
+        program->On("How do you change the input of your TV?", {"Next"});
+        program->On("Which button selects each input?", {"key 2", "Next"});
+        program->On("Does your TV change to each input?", {"HDMI 2", "Try this input", "It works"});
+        program->On("What should \"Watch DVD\" switch on?", {"Next"});
+        program->On("Which input of your TV does \"Watch DVD\" need?", {"Player", "Next"});
+        program->On("Is \"Watch DVD\" right?", {"Next"});
     }
 
     const PrivateFolder remote;
@@ -109,7 +99,7 @@ TEST_F(WholeRoad, EndsWithWatchDvdOnTheRemote)
     ASSERT_NO_FATAL_FAILURE(ChooseActivities());
     ASSERT_NO_FATAL_FAILURE(SetUpPower());
     ASSERT_NO_FATAL_FAILURE(SetUpInputs());
-    ASSERT_NO_FATAL_FAILURE(On("Your activities are ready", {"Save", "Send my setup"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Your activities are ready", {"Save", "Send my setup"}));
     ASSERT_TRUE(PumpUntil([&] { return User().Sees("Your setup is on the remote now"); }));
 
     EXPECT_TRUE(FileExists(remote / "Living room.duz"));
