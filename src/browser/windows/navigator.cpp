@@ -6,6 +6,7 @@
 #include "editordoc/codes.h"
 #include "irdb/catalog/api.h"
 #include "irdb/catalog/button_map.h"
+#include "irdb/ids.h"
 #include "irdb/names/device_reg.h"
 #include "irdb/names/key_registry.h"
 #include "platform/ui/drawing/dc.h"
@@ -33,10 +34,8 @@ constexpr DialogItem kItems[] = {
 };
 constexpr DialogTemplate kLayout{31028, "IRDB Navigator", {131, 226}, kItems, 0};
 
-constexpr int kFirstHardKey = 273;
-constexpr int kLastHardKeyId = 2048;
-constexpr int kFirstSoftKey = 2049;
-constexpr int kLastSoftKey = 2088;
+// Every hard key's id lies below the first LCD key.
+constexpr int kLastHardKeyId = db_button::kFirstLcd - 1;
 constexpr int kDefaultRepeat = 3;
 constexpr int kMostRepeats = 200;
 constexpr int kLongestDescription = 61;
@@ -232,7 +231,7 @@ void TUBFormViewIRDB::FillFunctions(int classId, int setupNumber)
     const auto device = exists ? api.UDFindDevice(classId, setupNumber) : std::nullopt;
     if (!device)
         return;
-    api.UDGetButtonName(handle, kFirstHardKey);
+    api.UDGetButtonName(handle, db_button::kPowerOn);
     const UDButtonMapReg map;
     const auto list = [&](int buttonId) {
         const auto index = map.ButtonIDtoDBIndex(buttonId);
@@ -245,14 +244,14 @@ void TUBFormViewIRDB::FillFunctions(int classId, int setupNumber)
         m_functions.AddStringEx(text, buttonId);
     };
     // An id outside the order answers itself, and the order has fewer ids than there are keys.
-    std::optional<int> id = kFirstHardKey;
+    std::optional<int> id = db_button::kPowerOn;
     for (int visits = 0; id && visits < kLastHardKeyId; ++visits) {
         if (*id <= kLastHardKeyId)
             list(*id);
         const std::optional<int> next = TKeyRegQZ01::GetNextButtonID(*id, true);
         id = next != id ? next : std::nullopt;
     }
-    for (int softKey = kFirstSoftKey; softKey <= kLastSoftKey; ++softKey)
+    for (int softKey = db_button::kFirstLcd; softKey <= db_button::kLastLcd; ++softKey)
         list(softKey);
 }
 

@@ -2,10 +2,12 @@
 
 #include "builder/font_creator.h"
 #include "builder/page_steps.h"
+#include "irdb/ids.h"
 #include "platform/clock.h"
 #include "platform/ui/controls/choice_lists.h"
 #include "platform/ui/controls/edit.h"
 #include "platform/ui/drawing/dc.h"
+#include "remotefile/gen2/ids.h"
 #include "remotefile/gen2/images/image_ex.h"
 #include "wizard/dialogs/browser_dialog.h"
 #include "wizard/dialogs/dropped_code.h"
@@ -18,13 +20,9 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kShadow = RGB(0, 0, 0);
 
-constexpr int kPowerOnId = 273;
-constexpr int kPowerOffId = 274;
 // Keys of the hard-button page that no user presses.
 constexpr int kFirstHiddenKey = 1043;
 constexpr int kLastHiddenKey = 1046;
-constexpr int kFirstSoftKey = 2049;
-constexpr int kLastSoftKey = 2088;
 
 constexpr std::size_t kGlyphBytes = 128;
 constexpr int kDefaultFont = 1;
@@ -222,7 +220,9 @@ void CDlgBrowserLCDWnd::RefreshHardButtons()
             const int id = button.ButtonMapID();
             if (id >= kFirstHiddenKey && id <= kLastHiddenKey)
                 continue;
-            const CString text = id == kPowerOnId ? "POWER ON" : id == kPowerOffId ? "POWER OFF" : button.ButtonName();
+            const CString text = id == db_button::kPowerOn    ? "POWER ON"
+                                 : id == db_button::kPowerOff ? "POWER OFF"
+                                                              : button.ButtonName();
             m_hardButtons->SetItemData(m_hardButtons->AddString(text), id);
         }
         m_hardButtons->SetCurSel(-1);
@@ -439,7 +439,7 @@ void CDlgBrowserLCDWnd::Drop(const CUBDragControl& drag)
     const int id = preview.ButtonMapID();
     const R2DKLButton button = m_page.GetButton(id);
     const std::optional<DroppedCode> code = DroppedCode::From(drag);
-    if (id < kFirstSoftKey || id > kLastSoftKey || !button || !code)
+    if (id < R2Torv::kFirstSoftButton || id > R2Torv::kLastSoftButton || !button || !code)
         return;
     const R2DKLActionList actions = button.GetBeforeActionList(true);
     if (actions.GetActionTypeAt(0) == ActionType::IRCode)
