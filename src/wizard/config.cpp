@@ -7,30 +7,68 @@
 namespace {
 
 constexpr std::uint16_t kVersion = 12;
-constexpr std::uint32_t kMarker = 0x5A495751; // "QWIZ"
+constexpr std::uint32_t kMarker = 0x325A5751; // "QWZ2"
+// The blocks of version 12 that were saved before the fields took their present order.
+constexpr std::uint32_t kFirstLayoutMarker = 0x5A495751; // "QWIZ"
 constexpr std::uint16_t kKeptStatusFlags = 0x7F;
 constexpr std::size_t kLongestHistory = 1000;
+
+// A flag is stored as a byte, and any byte but 0 sets it.
+template <typename Visit>
+void VisitFlags(Visit& visit, auto&... flags)
+{
+    const auto each = [&](bool& flag) {
+        std::uint8_t stored = flag;
+        visit(stored);
+        flag = stored != 0;
+    };
+    (each(flags), ...);
+}
+
+template <typename Visit>
+void VisitPunchThrough(WizardSettings& settings, Visit& visit)
+{
+    auto punchThrough = static_cast<std::int16_t>(settings.punchThrough);
+    visit(punchThrough, settings.audioDeviceId, settings.tvDeviceId);
+    settings.punchThrough = PunchThrough{punchThrough};
+}
 
 // The block's fields in their stored order, for both reading and writing.
 template <typename Visit>
 void VisitFields(WizardSettings& settings, Visit visit)
 {
-    for (bool* flag : {&settings.sameRoom, &settings.listCheck, &settings.keepListLook, &settings.keepTestChoice,
-                       &settings.testLater, &settings.saveEnabled, &settings.sendEnabled}) {
-        std::uint8_t stored = *flag;
-        visit(stored);
-        *flag = stored != 0;
-    }
+    VisitFlags(visit, settings.sameRoom);
+    visit(settings.listCheck);
+    VisitFlags(visit, settings.keepListLook);
+    visit(settings.keepTestChoice);
+    VisitFlags(visit, settings.testLater);
+    for (const auto field : kRemoteSettingsOrder)
+        visit(settings.remote.*field);
+    visit(settings.status.deviceId, settings.status.flags, settings.status.word);
+    visit(settings.currentActivityId, settings.currentManualDeviceId, settings.setupKind);
+    VisitFlags(visit, settings.styles.devices.largeText, settings.styles.activities.largeText);
+    VisitFlags(visit, settings.saveEnabled, settings.sendEnabled);
+    visit(settings.currentSlide);
+    VisitPunchThrough(settings, visit);
+    visit(settings.styles.devices.theme, settings.styles.activities.theme);
+}
+
+// The first order, read only: it had no setup kind, and its check boxes were 0 or 1.
+template <typename Visit>
+void VisitFirstLayoutFields(WizardSettings& settings, Visit visit)
+{
+    VisitFlags(visit, settings.sameRoom);
+    visit(settings.listCheck);
+    VisitFlags(visit, settings.keepListLook);
+    visit(settings.keepTestChoice);
+    VisitFlags(visit, settings.testLater, settings.saveEnabled, settings.sendEnabled);
     for (const auto field : kRemoteSettingsOrder)
         visit(settings.remote.*field);
     for (MenuStyle* style : {&settings.styles.devices, &settings.styles.activities}) {
-        std::uint8_t largeText = style->largeText;
-        visit(style->theme, largeText);
-        style->largeText = largeText != 0;
+        visit(style->theme);
+        VisitFlags(visit, style->largeText);
     }
-    auto punchThrough = static_cast<std::int16_t>(settings.punchThrough);
-    visit(punchThrough, settings.audioDeviceId, settings.tvDeviceId);
-    settings.punchThrough = PunchThrough{punchThrough};
+    VisitPunchThrough(settings, visit);
     visit(settings.status.deviceId, settings.status.flags, settings.status.word);
     visit(settings.currentActivityId, settings.currentManualDeviceId, settings.currentSlide);
 }
@@ -41,17 +79,24 @@ bool CWizardConfigEx::LoadFile(R2VZObjArchive& archive)
 {
     ResetSettings(true);
     try {
-        if (archive.Get<std::uint16_t>() == kVersion && archive.Get<std::uint32_t>() == kMarker)
-            ReadBlock(archive);
+        if (archive.Get<std::uint16_t>() == kVersion) {
+            const auto marker = archive.Get<std::uint32_t>();
+            if (marker == kMarker)
+                ReadBlock(archive, [](WizardSettings& settings, auto visit) { VisitFields(settings, visit); });
+            else if (marker == kFirstLayoutMarker)
+                ReadBlock(archive,
+                          [](WizardSettings& settings, auto visit) { VisitFirstLayoutFields(settings, visit); });
+        }
     } catch (const CArchiveException&) {
         ResetSettings(true);
     }
     return true;
 }
 
-void CWizardConfigEx::ReadBlock(R2VZObjArchive& archive)
+template <typename VisitBlockFields>
+void CWizardConfigEx::ReadBlock(R2VZObjArchive& archive, VisitBlockFields visitFields)
 {
-    VisitFields(*this, [&](auto&... fields) { (archive >> ... >> fields); });
+    visitFields(*this, [&](auto&... fields) { (archive >> ... >> fields); });
     if (!IsThemeName(styles.devices.theme) || !IsThemeName(styles.activities.theme))
         styles = {};
 

@@ -36,24 +36,28 @@ enum class PunchThrough : std::int16_t { None = 0, AudioDevice = 1, TvDevice = 2
 
 // The user's answers, and where they have got to.
 struct WizardSettings {
+    // A check box that the user has not answered yet holds this: it shows ticked, but counts as no answer.
+    static constexpr std::uint8_t kUnanswered = 255;
+
     bool sameRoom = true; // the devices can be watched from the computer, so tests run live
-    bool listCheck = true;
+    std::uint8_t listCheck = kUnanswered;
     bool keepListLook = true;
-    bool keepTestChoice = false;
+    // Only 1, the user's own tick, spares them the test question for each further device.
+    std::uint8_t keepTestChoice = kUnanswered;
     bool testLater = true;
+    RemoteSettings remote;
+    WizardStatus status;
+    std::uint16_t currentActivityId = 0;
+    std::uint16_t currentManualDeviceId = 0;
+    std::uint16_t setupKind = 0;
+    MenuStyles styles;
     bool saveEnabled = false;
     bool sendEnabled = false;
-    RemoteSettings remote;
-    MenuStyles styles;
+    std::uint16_t currentSlide = 0;
     PunchThrough punchThrough = PunchThrough::None;
     // 0 or below for none.
     std::int16_t audioDeviceId = 0;
     std::int16_t tvDeviceId = 0;
-
-    WizardStatus status;
-    std::uint16_t currentActivityId = 0;
-    std::uint16_t currentManualDeviceId = 0;
-    std::uint16_t currentSlide = 0;
 
     friend bool operator==(const WizardSettings&, const WizardSettings&) = default;
 };
@@ -85,7 +89,8 @@ public:
     bool IsInHistory(int slide, int depth, bool repeatsAreFree = false) const;
 
 private:
-    void ReadBlock(R2VZObjArchive& archive);
+    template <typename VisitBlockFields>
+    void ReadBlock(R2VZObjArchive& archive, VisitBlockFields visitFields);
 
     std::vector<PROGRAMMING_STATUS> m_history;
 };

@@ -89,8 +89,23 @@ TEST(IrCatalogue, ListsBrandsAndPartnerGroups)
 {
     TYvrSetupNumber catalogue;
     EXPECT_EQ(catalogue.GetBrands().size(), 1015u);
-    EXPECT_EQ(catalogue.FindBrandFirstWithDevice(kAudio), "ADC");
-    EXPECT_EQ(catalogue.FindBrandFirstWithDevice(kAudio, 96), "T & W");
+    CString brand;
+    EXPECT_EQ(catalogue.FindBrandFirstWithDevice(brand, kAudio), 1);
+    EXPECT_EQ(brand, "ADC");
+    EXPECT_EQ(catalogue.FindBrandNextWithDevice(brand, kAudio), 2);
+    EXPECT_EQ(brand, "ADCOM");
+    const int tnw = catalogue.FindBrandFirstWithDevice(brand, kAudio, 96);
+    EXPECT_EQ(brand, "T & W");
+    EXPECT_EQ(catalogue.GetBrands()[tnw - 1].name, "T & W");
+    // The light brands are the last of the classes; the walk ends there and leaves the name alone.
+    int last = 0;
+    for (int at = catalogue.FindBrandFirstWithDevice(brand, kLight); at;
+         at = catalogue.FindBrandNextWithDevice(brand, kLight))
+        last = at;
+    EXPECT_EQ(brand, "XANTECH");
+    EXPECT_EQ(catalogue.GetBrands()[last - 1].name, "XANTECH");
+    EXPECT_EQ(catalogue.FindBrandNextWithDevice(brand, kLight), 0);
+    EXPECT_EQ(brand, "XANTECH");
     EXPECT_EQ(catalogue.ComboDeviceBrandNameToDeviceID(kTnW, "Zone B Units"), 241);
     EXPECT_EQ(catalogue.ComboDeviceBrandNameToDeviceID(kMediaPc, "HP"), kAux);
     EXPECT_TRUE(catalogue.IsBrandHasSubDeviceID("T & W (Zone B Units)"));
@@ -164,7 +179,8 @@ TEST_F(IrApi, EveryStarterSetIsReachedByBrandAndHasNamedKeys)
         const int classId = entry->classId;
         for (auto number = m_api.UDNavFirstDevcie(classId); number; number = m_api.UDNavNextDevcie(*number, classId)) {
             ++sets;
-            const CString brand = catalogue.FindBrandFirstWithDevice(classId, *number).value();
+            CString brand;
+            ASSERT_NE(catalogue.FindBrandFirstWithDevice(brand, classId, *number), 0);
             EXPECT_EQ(catalogue.FindModelFirstByName(classId, brand).value().setupNumber, number);
             const UDHandle device{classId, *number};
             EXPECT_TRUE(m_api.UDGetButtonName(device, kPowerOn) && m_api.UDGetButtonData(device, kPowerOn));

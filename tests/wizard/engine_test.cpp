@@ -31,20 +31,48 @@ CWizardConfigEx Loaded(ByteView block)
 
 TEST(WizardBlock, HasItsLayoutAndSurvivesDamage)
 {
+    CWizardConfigEx fresh;
+    EXPECT_EQ(BlockOf(fresh),
+              Hex("0C00 51575A32  01 FF 01 FF 01  1E 01 05 01 32 03 00 14  0000 0000 0000  0000 0000 0000"
+                  "00 00 00 00  0000  0000 0000 0000  06 57696E746572 05 416C706861  0000"));
+
     CWizardConfigEx config;
     config.tvDeviceId = 2;
+    config.setupKind = 3;
+    config.styles.activities.largeText = true;
     config.SetProgrammingDevice(0x101, R2Torv::kGroupActivities);
     config.PushHistory(330, 5);
     const Bytes block = BlockOf(config);
-    EXPECT_EQ(block, Hex("0C00 5157495A  01 01 01 00 01 00 00  1E 01 05 01 32 03 00 14"
-                         "06 57696E746572 00  05 416C706861 00  0000 0000 0200  0101 4000 0500  0101 0000 0000"
+    EXPECT_EQ(block, Hex("0C00 51575A32  01 FF 01 FF 01  1E 01 05 01 32 03 00 14  0101 4000 0500  0101 0000 0300"
+                         "00 01 00 00  0000  0000 0000 0200  06 57696E746572 05 416C706861"
                          "0100  4A01 0101 4000 0500"));
     EXPECT_EQ(Loaded(block).History(), config.History());
     EXPECT_TRUE(static_cast<WizardSettings>(Loaded(block)) == config);
 
     SweepDamage(block, [](ByteView bytes) { return IsThemeName(Loaded(bytes).styles.devices.theme); });
-    for (const char* foreign : {"0B00 5157495A 00", "0C00 00000000 00", "0D00"})
+    for (const char* foreign : {"0B00 51575A32 00", "0C00 00000000 00", "0D00"})
         EXPECT_TRUE(static_cast<WizardSettings>(Loaded(Hex(foreign))) == WizardSettings()) << foreign;
+}
+
+TEST(WizardBlock, OpensTheBlocksOfTheFirstLayoutAsTheyWere)
+{
+    // As saved before the fields took their present order: the two check boxes were 1 and 0 on a new setup.
+    const CWizardConfigEx old = Loaded(Hex("0C00 5157495A  01 01 01 00 01 00 01  1E 01 05 01 32 03 00 14"
+                                           "06 57696E746572 00  05 416C706861 01  0100 0000 0200  0101 4000 0500"
+                                           "0101 0000 4A01  0100  4A01 0101 4000 0500"));
+    WizardSettings expected;
+    expected.listCheck = 1;
+    expected.keepTestChoice = 0;
+    expected.sendEnabled = true;
+    expected.styles.activities.largeText = true;
+    expected.punchThrough = PunchThrough::AudioDevice;
+    expected.tvDeviceId = 2;
+    expected.status = {0x101, 0x40, 5};
+    expected.currentActivityId = 0x101;
+    expected.currentSlide = 330;
+    EXPECT_TRUE(static_cast<WizardSettings>(old) == expected);
+    ASSERT_EQ(old.History().size(), 1u);
+    EXPECT_EQ(old.History()[0].slide, 330);
 }
 
 TEST(History, GoingBackRestoresTheStatusAndSkipsRoutingSlides)

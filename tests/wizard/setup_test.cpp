@@ -26,12 +26,13 @@ protected:
     void SetUpTvAndDvd()
     {
         NameDevices({"TV", "DVD"});
-        for (const char* model : {"KDL-40V2500", "DVP-NS50P"}) {
-            ASSERT_EQ(user.Set("bran", "Sony").Next(), kModel);
-            ASSERT_EQ(user.Set("mono", model).Next(), kTestDecision);
-            user.Choose(1);
-        }
-        ASSERT_EQ(user.Screen(), kMainMenuQZ520);
+        ASSERT_EQ(user.Set("bran", "Sony").Next(), kModel);
+        ASSERT_EQ(user.Set("mono", "KDL-40V2500").Next(), kTestDecision);
+        ASSERT_EQ(user.Get("chek"), "1");
+        ASSERT_EQ(user.Choose(1), kBrand);
+        // The box was left ticked: testing later holds for the next device too.
+        ASSERT_EQ(user.Set("bran", "Sony").Next(), kModel);
+        ASSERT_EQ(user.Set("mono", "DVP-NS50P").Next(), kMainMenuQZ520);
     }
 
     CString SaveAs(const CString& name)
@@ -60,6 +61,7 @@ TEST_F(SetupRoad, MainMenuIsGreyedUntilEveryDeviceIsSetUp)
     EXPECT_EQ(user.Send("cb_main"), kBrand);
     ASSERT_EQ(user.Set("bran", "Sony").Next(), kModel);
     ASSERT_EQ(user.Set("mono", "KDL-40V2500").Next(), kTestDecision);
+    user.Set("chek", "0");
     user.Choose(1);
     EXPECT_EQ(user.Get("fmok"), "0");
     ASSERT_EQ(user.Set("bran", "Sony").Next(), kModel);
@@ -288,6 +290,7 @@ TEST_F(SetupRoad, ADeviceOfItsOwnForTheVolumeIsAskedForAfterTheTest)
     for (const char* model : {"KDL-40V2500", "DVP-NS50P"}) {
         user.Set("bran", "SONY").Next();
         user.Set("mono", model).Next();
+        user.Set("chek", "0");
         user.Choose(2);
         ASSERT_EQ(user.Press("Cancel, I'll test later"), kPunchThroughDevice);
         if (user.Get("devi") == "DVD")

@@ -157,9 +157,10 @@ void TUBFormViewIRDB::RefillBrands()
 {
     m_brandCombo.ResetContent();
     const int classId = m_deviceType.GetItemData(m_deviceType.GetCurSel());
-    for (auto brand = m_catalog.FindBrandFirstWithDevice(classId); brand;
-         brand = m_catalog.FindBrandNextWithDevice(classId))
-        m_brandCombo.AddString(brand->Left(63));
+    CString brand;
+    for (int at = m_catalog.FindBrandFirstWithDevice(brand, classId); at;
+         at = m_catalog.FindBrandNextWithDevice(brand, classId))
+        m_brandCombo.AddString(brand.Left(63));
 }
 
 void TUBFormViewIRDB::RefillModels()

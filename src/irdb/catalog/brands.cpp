@@ -38,16 +38,19 @@ const BRAND_LIST* TYvrSetupNumber::NextBrand(int listingId, int setupNumber)
     return nullptr;
 }
 
-std::optional<CString> TYvrSetupNumber::FindBrandFirstWithDevice(int listingId, int setupNumber)
+int TYvrSetupNumber::FindBrandFirstWithDevice(CString& name, int listingId, int setupNumber)
 {
     m_cursor = 0;
-    return FindBrandNextWithDevice(listingId, setupNumber);
+    return FindBrandNextWithDevice(name, listingId, setupNumber);
 }
 
-std::optional<CString> TYvrSetupNumber::FindBrandNextWithDevice(int listingId, int setupNumber)
+int TYvrSetupNumber::FindBrandNextWithDevice(CString& name, int listingId, int setupNumber)
 {
     const BRAND_LIST* brand = NextBrand(listingId, setupNumber);
-    return brand ? std::optional(brand->name) : std::nullopt;
+    if (!brand)
+        return 0;
+    name = brand->name;
+    return static_cast<int>(m_cursor);
 }
 
 const BRAND_LIST* TYvrSetupNumber::FindBrandFirstEx(int listingId)

@@ -24,9 +24,11 @@ public:
 
     const std::vector<BRAND_LIST>& GetBrands() const { return *m_brands; }
 
-    // The brands listed under a class; for a setup number above 0 only those that have it.
-    std::optional<CString> FindBrandFirstWithDevice(int listingId, int setupNumber = 0);
-    std::optional<CString> FindBrandNextWithDevice(int listingId, int setupNumber = 0);
+    // The brands listed under a class; for a setup number above 0 only those that have it. Each call copies the next
+    // one's name into `name` and answers the position after its record, which is never 0: 0 says that none is left,
+    // and leaves `name` as it was.
+    int FindBrandFirstWithDevice(CString& name, int listingId, int setupNumber = 0);
+    int FindBrandNextWithDevice(CString& name, int listingId, int setupNumber = 0);
     const BRAND_LIST* FindBrandFirstEx(int listingId);
     const BRAND_LIST* FindBrandNextEx(int listingId);
 

@@ -22,7 +22,7 @@ bool AreInputsSettled(const R2DKLDeviceEx& device)
 
 bool CWizardSlidePage::ContinueAfterDeviceSetup() const
 {
-    if (!Config().keepTestChoice)
+    if (Config().keepTestChoice != 1)
         return JumpToSlide(slide::kTestDecision);
     if (Config().testLater)
         return ContinueWithNextDevice();

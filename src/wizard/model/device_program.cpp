@@ -223,9 +223,10 @@ CStringArray CWDeviceManual::Brands() const
     const int listing = ListingClass();
     TYvrSetupNumber catalogue;
     CStringArray names;
-    for (auto name = catalogue.FindBrandFirstWithDevice(listing); name;
-         name = catalogue.FindBrandNextWithDevice(listing))
-        names.push_back(*name);
+    CString name;
+    for (int at = catalogue.FindBrandFirstWithDevice(name, listing); at;
+         at = catalogue.FindBrandNextWithDevice(name, listing))
+        names.push_back(name);
     return names;
 }
 

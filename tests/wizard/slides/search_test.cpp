@@ -101,6 +101,7 @@ TEST_F(CodeSearch, FindsTheCodeSetFromLearnedSignalsTestsAndRelearnsAButtonAndSe
     // Taking the recommendation as it stands loads its codes.
     ASSERT_EQ(Next(), kTestDecision);
     EXPECT_EQ(Device(kTv).GetPreProgramInfo()->setupNumber, 12);
+    Set("chek", "0");
     ASSERT_EQ(Choose(2), kTestButtonsLive);
 
     Send("ls_buno", Format("%d", kVolumeUpIndex));

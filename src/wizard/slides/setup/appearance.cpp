@@ -46,13 +46,13 @@ public:
     {
         Devices().SetVariableMenuPicture();
         SetVariableRadioButton(Config().keepListLook ? kKeep : kChange);
-        Movie().SetFlag("flob.ls_chek", Config().listCheck);
+        Movie().SetFlag("flob.ls_chek", Config().listCheck != 0);
         Present();
     }
 
     bool OnNext() override
     {
-        Config().listCheck = Movie().GetFlag("flob.ls_chek");
+        Config().listCheck = Movie().GetFlag("flob.ls_chek") ? 1 : 0;
         Config().keepListLook = GetVariableRadioButton() == kKeep;
         return GetVariableRadioButton() == kChange && JumpToSlide(slide::kThemes);
     }

@@ -194,13 +194,13 @@ public:
     void OnShow() override
     {
         SetVariableRadioButton(Config().testLater ? kLater : kNow);
-        Movie().SetFlag("flob.ls_chek", Config().keepTestChoice);
+        Movie().SetFlag("flob.ls_chek", Config().keepTestChoice != 0);
         PresentWithProgress();
     }
 
     bool OnNext() override
     {
-        Config().keepTestChoice = Movie().GetFlag("flob.ls_chek");
+        Config().keepTestChoice = Movie().GetFlag("flob.ls_chek") ? 1 : 0;
         Config().testLater = GetVariableRadioButton() == kLater;
         if (!Config().testLater)
             StartDeviceTest();
