@@ -67,8 +67,14 @@ protected:
 
     void SetUpPower()
     {
-        program->On("How is your TV switched on?", {"Next"});
-        program->On("How is your TV switched off?", {"Next"});
+        // Each asks for its button, even where the codes of the set bind one already.
+        for (const auto& [title, key] : {std::pair{"How is your TV switched on?", "key 50"},
+                                         std::pair{"How is your TV switched off?", "key 51"}}) {
+            program->On(title, {});
+            EXPECT_TRUE(User().Sees("Click a button on the remote")) << title;
+            User().Click(key);
+            User().Click("Next");
+        }
         EXPECT_FALSE(User().CanUse("Next"));
         program->On("Does your TV switch on and off?", {"Switch on", "It works"});
         program->On("How is your DVD switched on?", {"One button", "key 50", "Next"});

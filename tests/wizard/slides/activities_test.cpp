@@ -45,13 +45,14 @@ protected:
     }
 
     int ReachPower() { return Add({"ADD 2|Watch DVD|DVD"}), Next(); }
+    // The two power slides, each given the button that its set's codes name so.
+    int PickPowerButtons() { return Set("bunm", "POWER ON").Next(), Set("bunm", "POWER OFF").Next(); }
 
     int ReachInputs()
     {
         ReachPower();
         for (int device = 0; device < 2; ++device) {
-            Next();
-            Next();
+            PickPowerButtons();
             Send("cb_pass");
         }
         return Screen();
@@ -222,12 +223,44 @@ TEST_F(ActivitySlides, FavouritesDialTheirChannelsOnTheSource)
     EXPECT_EQ(Device(kFirstActivity).GetButtonByWizardButtonIndex(7, false).GetBeforeActionList(false).GetCount(), 5);
 }
 
+TEST_F(ActivitySlides, ThePowerSlidesAskForTheirButtonsEvenWhereTheCodesBindSome)
+{
+    // The set's codes switch the TV with two buttons already.
+    ASSERT_EQ(ReachPower(), kPowerOnButton);
+    EXPECT_EQ(Get("bunm") + "|" + Get("rbtn"), "TEST|2");
+    EXPECT_EQ(Next(), kPowerOnButton);
+    EXPECT_EQ(PopupText(), "\n\n   Please select a correct button");
+    Press("OK");
+
+    ASSERT_EQ(Set("bunm", "POWER ON").Next(), kPowerOffButton);
+    // This screen leaves both as they were.
+    EXPECT_EQ(Get("bunm") + "|" + Get("rbtn"), "POWER ON|2");
+    Set("bunm", "");
+    EXPECT_EQ(Next(), kPowerOffButton);
+    EXPECT_EQ(PopupText(), "\n\n   Please select a correct button");
+    Press("OK");
+    ASSERT_EQ(Set("bunm", "POWER OFF").Next(), kPowerTestLive);
+    const R2DKLMetadataPower power = Power(kTv);
+    EXPECT_TRUE(power.IsDiscrete());
+    EXPECT_EQ(power.GetPowerOnMetadata(false).GetName() + "|" + power.GetPowerOffMetadata(false).GetName(),
+              "Power ON|Power OFF");
+
+    // Bound buttons do not change what is asked; a method not yet known asks for one button.
+    Back();
+    ASSERT_EQ(Set("bunm", "x").Back(), kPowerOnButton);
+    EXPECT_EQ(Get("bunm") + "|" + Get("rbtn"), "TEST|2");
+    power.SetPowerMethod(0);
+    ASSERT_EQ(Back(), kNextActivity);
+    ASSERT_EQ(Next(), kPowerOnButton);
+    EXPECT_EQ(Get("bunm") + "|" + Get("rbtn"), "TEST|1");
+}
+
 TEST_F(ActivitySlides, BackSkipsTheSlideThatOnlyRoutesAndReturnsToTheDevice)
 {
     ASSERT_EQ(ReachPower(), kPowerOnButton);
     EXPECT_EQ(Back(), kNextActivity);
-    for (const int expected : {kPowerOnButton, kPowerOffButton, kPowerTestLive})
-        ASSERT_EQ(Next(), expected);
+    ASSERT_EQ(Next(), kPowerOnButton);
+    ASSERT_EQ(PickPowerButtons(), kPowerTestLive);
     Send("cb_pass");
     EXPECT_EQ(Get("devi"), "DVD");
     EXPECT_EQ(Back(), kPowerTestLive);
@@ -238,7 +271,6 @@ TEST_F(ActivitySlides, ASinglePowerButtonIsSentAtEveryTestButOtherwiseOnlyToChan
 {
     const FakeClock clock;
     ReachPower();
-    EXPECT_EQ(Get("bunm") + Get("rbtn"), "POWER ON2");
     EXPECT_EQ(Set("bunm", "No such").Next(), kPowerOnButton);
     EXPECT_EQ(PopupText(), "\n\n   Please select a correct button");
     Press("OK");
@@ -269,8 +301,7 @@ TEST_F(ActivitySlides, InAnotherRoomTestsAreDownloaded)
 {
     wizard.Config().sameRoom = false;
     ReachPower();
-    Next();
-    ASSERT_EQ(Next(), kPowerTestByDownload);
+    ASSERT_EQ(PickPowerButtons(), kPowerTestByDownload);
     R2DKLFile received;
     const auto stepsOfButton = [&](int place) {
         const R2DKLDevice test = received.GetDevices().back();
@@ -281,8 +312,7 @@ TEST_F(ActivitySlides, InAnotherRoomTestsAreDownloaded)
     EXPECT_THAT(stepsOfButton(0), ElementsAre("32/11 P-ON"));
 
     Send("cb_pass");
-    Next();
-    Next();
+    PickPowerButtons();
     Send("cb_pass");
     NameInputs(1);
     ASSERT_EQ(Next(), kInputTestByDownload);
@@ -294,8 +324,7 @@ TEST_F(ActivitySlides, InAnotherRoomTestsAreDownloaded)
 TEST_F(ActivitySlides, OnlyTheAnswerToItsOwnBoxMovesASlideOn)
 {
     ReachPower();
-    Next();
-    Next();
+    PickPowerButtons();
     Send("cb_fail");
     for (const auto& [control, button] : {std::pair{"cb_mark", "OK"}, {"cb_send", "OK"}, {"cb_exit", "Cancel"}}) {
         Send(control);

@@ -77,8 +77,9 @@ public:
     void OnShow() override
     {
         ShowButtons();
-        const CString present = ShownButtonOf(Power().GetPowerOnMetadata(true));
-        SetVariable("flob.ls_bunm", present.IsEmpty() ? "TEST" : present);
+        Power().GetPowerOnMetadata(true);
+        // No button is called so: the screen asks for one to be picked, even where one is bound already.
+        SetVariable("flob.ls_bunm", "TEST");
         SetVariableRadioButton(Power().IsDiscrete() ? kTwoButtons : kOneButton);
         Present();
     }
@@ -108,9 +109,7 @@ public:
     void OnShow() override
     {
         ShowButtons();
-        const CString on = ShownButtonOf(Power().GetPowerOnMetadata(true));
-        const CString off = ShownButtonOf(Power().GetPowerOffMetadata(false));
-        SetVariable("flob.ls_bunm", off.IsEmpty() || off == on ? ButtonCalled("POWER OFF") : off);
+        Power().GetPowerOnMetadata(true);
         Present();
     }
 
