@@ -4,6 +4,7 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 using namespace slide;
 
@@ -127,6 +128,28 @@ TEST_F(SetupRoad, SuggestsTheNearestBrandAndLoadsTheModelsCodes)
         user.Device(1).GetButtonByWizardButtonIndex(56, false).GetBeforeActionList(false).GetActionIRCodeAt(0);
     EXPECT_TRUE(volumeUp.IsPrep44());
     EXPECT_EQ(volumeUp.GetPrepSetupNumber(), 11);
+}
+
+TEST_F(SetupRoad, AModelThatTheDatabaseLacksStillNamesTheDevice)
+{
+    NameDevices({"Soundbar", "TV"});
+    // A brand that it lacks, then a model that a brand it has lacks.
+    ASSERT_EQ(user.Set("bran", "Zorblatt").Next(), kBrand);
+    ASSERT_EQ(user.Press("Enter"), kModel);
+    EXPECT_EQ(user.Get("mono"), "");
+    ASSERT_EQ(user.Set("mono", " ZB 100 ").Next(), kSearchOrLearn);
+    ASSERT_EQ(user.Choose(2), kButtonNames);
+    user.Next();
+    user.Press("Skip this Device for Now");
+    ASSERT_EQ(user.Press("OK"), kBrand);
+    ASSERT_EQ(user.Set("bran", "SONY").Next(), kModel);
+    ASSERT_EQ(user.Set("mono", "Q").Next(), kModel);
+    EXPECT_THAT(user.PopupText().str(), HasSubstr("The model name 'Q' is not in the database"));
+    ASSERT_EQ(user.Press("Enter"), kSearchOrLearn);
+
+    EngineDriver again({SaveAs("Lounge.duz")});
+    EXPECT_THAT(GetDeviceDescription(again.Device(1)).str(), StartsWith("Soundbar - Zorblatt, ZB 100"));
+    EXPECT_THAT(GetDeviceDescription(again.Device(2)).str(), StartsWith("TV - SONY, Q"));
 }
 
 TEST_F(SetupRoad, ALongModelNameIsNotTakenForASetupNumber)

@@ -135,21 +135,21 @@ public:
 
     bool OnNext() override
     {
-        const CString typed = WithoutSetupNumber(GetVariable("flob.ls_mono")).Trimmed();
-        if (typed.IsEmpty()) {
+        m_typed = WithoutSetupNumber(GetVariable("flob.ls_mono")).Trimmed();
+        if (m_typed.IsEmpty()) {
             Box().Show({"Model Name", "\n    Please enter model name", kPleaseEnterBox});
             return true;
         }
         if (!IsFromDatabase()) {
-            Manual().SetModelName(m_found);
+            KeepModel();
             return JumpToSlide(slide::kSearchOrLearn);
         }
-        const auto [name, exact] = Manual().SerachModelName(typed);
+        const auto [name, exact] = Manual().SerachModelName(m_typed);
         m_found = name;
         if (exact)
             TakeModel();
         else
-            Box().ShowModelNotFound(typed, m_found);
+            Box().ShowModelNotFound(m_typed, m_found);
         return true;
     }
 
@@ -159,7 +159,7 @@ public:
             TakeModel();
         } else if (boxId != kPleaseEnterBox && button == box_result::kEnter) {
             Device().SetPreprogrammedMethod(Method::EnteredCode);
-            Manual().SetModelName(m_found);
+            KeepModel();
             JumpToSlide(slide::kSearchOrLearn);
         }
     }
@@ -175,6 +175,13 @@ private:
         Movie().SetBatchComplete();
     }
 
+    // A model that the database lacks is still what the user has: it names the device where a known one would.
+    void KeepModel() const
+    {
+        if (!Manual().SetModelName(m_found))
+            Device().SetPreprogrammedModelName(m_typed);
+    }
+
     void TakeModel()
     {
         if (Manual().SetModelName(m_found) && Device().DoPreprogramDevice())
@@ -184,6 +191,7 @@ private:
     }
 
     CString m_found;
+    CString m_typed;
 };
 
 // Test the device now, or later?
