@@ -130,6 +130,31 @@ TEST_F(SetupRoad, SuggestsTheNearestBrandAndLoadsTheModelsCodes)
     EXPECT_EQ(volumeUp.GetPrepSetupNumber(), 11);
 }
 
+TEST_F(SetupRoad, StartingAnewAsksBeforeTheDevicesAreLost)
+{
+    user.GoTo(kWelcome);
+    const int names = user.Choose(1);
+    ASSERT_EQ(user.Set("de00", "TV").Set("de01", "DVD").Next(), kCategories);
+    ASSERT_EQ(user.Back(), names);
+    ASSERT_EQ(user.Back(), kWelcome);
+
+    EXPECT_EQ(user.Choose(1), kWelcome);
+    EXPECT_THAT(user.PopupText().str(), HasSubstr("will be lost"));
+    EXPECT_EQ(user.Press("Keep Them"), names);
+    EXPECT_EQ(user.Get("de00") + "|" + user.Get("de01"), "TV|DVD");
+    EXPECT_EQ(user.Device(2).GetDeviceName(), "DVD");
+
+    ASSERT_EQ(user.Back(), kWelcome);
+    user.Choose(1);
+    EXPECT_EQ(user.Press("Start Anew"), names);
+    EXPECT_EQ(user.Get("de00"), "");
+    EXPECT_FALSE(user.Device(1));
+    // An empty setup has nothing to lose.
+    ASSERT_EQ(user.Back(), kWelcome);
+    EXPECT_EQ(user.Choose(1), names);
+    EXPECT_EQ(user.PopupText(), "");
+}
+
 TEST_F(SetupRoad, AModelThatTheDatabaseLacksStillNamesTheDevice)
 {
     NameDevices({"Soundbar", "TV"});

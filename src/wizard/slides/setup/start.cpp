@@ -11,6 +11,8 @@ namespace {
 
 // The boxes of the file-name dialogue.
 enum { kSameOrNewName = 0, kNameEntry = 1, kResume = 2, kOverwrite = 3 };
+// Slide 0020's own.
+constexpr int kLoseDevices = 4;
 
 // A slide that asks whether an opened setup keeps its file name, and saves it under a new one if not.
 class FileNameDialogue : public CWizardSlidePage {
@@ -150,16 +152,50 @@ public:
 
     bool OnNext() override
     {
-        Processor().NewFile();
-        Processor().useExistingFile = GetVariableRadioButton() == kOpenSaved;
-        if (!Processor().useExistingFile)
-            return JumpToSlide(slide::kDeviceNames);
-        OpenSetup();
+        const bool openSaved = GetVariableRadioButton() == kOpenSaved;
+        if (!openSaved && HoldsDevices())
+            Box().Show({.text = "\nStart a new setup?\n\nThe devices and activities of the setup that is open now "
+                                "will be lost.",
+                        .id = kLoseDevices,
+                        .buttons = {{"Start Anew", kYes}, {"Keep Them", kNo}}});
+        else
+            Start(openSaved);
         return true;
+    }
+
+    void OnMessageBoxResult(int button, int boxId) override
+    {
+        if (boxId != kLoseDevices) {
+            Slide_0110::OnMessageBoxResult(button, boxId);
+        } else if (button == kYes) {
+            Start(false);
+        } else if (button == kNo) {
+            Processor().useExistingFile = false;
+            JumpToSlide(slide::kDeviceNames);
+        }
     }
 
 private:
     enum { kStartNew = 1, kOpenSaved };
+
+    bool HoldsDevices() const
+    {
+        for (const int group : {R2Torv::kGroupDevices, R2Torv::kGroupActivities})
+            for (const R2DKLDeviceEx device : File().GetDevices(group))
+                if (!device.IsDeviceMain())
+                    return true;
+        return false;
+    }
+
+    void Start(bool openSaved)
+    {
+        Processor().NewFile();
+        Processor().useExistingFile = openSaved;
+        if (openSaved)
+            OpenSetup();
+        else
+            JumpToSlide(slide::kDeviceNames);
+    }
 };
 
 // Are the devices in the same room as the computer?
