@@ -11,6 +11,9 @@
 #include "wizard/model/string_array_ex.h"
 #include "wizard/wizard.h"
 
+#include <map>
+#include <set>
+
 class CDlgWizardHelp;
 class CWizardCommandParser;
 
@@ -30,6 +33,8 @@ struct SlideMemory {
     int lastActivityId = 0;
     int lastReportedDeviceId = 0;
     CStringArrayEx editorDevices;
+    // By device: the wizard buttons that the code search learned, which are not asked for again.
+    std::map<int, std::set<int>> learnedInSearch;
 };
 
 // The state of a running wizard: the open document, the engine's parts and the way to the remote.

@@ -54,7 +54,7 @@ void GiveBrandsAndModels(RunningProgram& program)
     EXPECT_TRUE(user.Sees("code set 011"));
     user.Click("Next");
     user.Click("Test later");
-    user.Click("Do the same for my other devices");
+    // Ticked already on a new setup.
     user.Click("Next");
 
     ASSERT_EQ(program.Title(), "What brand is your Films?");

@@ -112,7 +112,7 @@ TEST_F(LearnedRoad, FindsTheCodesTestsAndLearnsAButtonAndSendsThem)
     On("Which code set works your TV?", {"key 56"});
     EXPECT_EQ(Split(FileText(remote + "sent.log").Trimmed(), '\n').size(), 1u);
     User().Click("Next");
-    On("Test your TV now?", {"Test now", "Next"});
+    On("Test your TV now?", {"Test now", "Do the same for my other devices", "Next"});
     On("Try the buttons of your TV", {"key 56", "Mark a button that did not work", "key 50", "Next"});
     EXPECT_EQ(Split(FileText(remote + "sent.log").Trimmed(), '\n').size(), 2u);
 

@@ -37,7 +37,7 @@ protected:
         program->On("Which devices have inputs to switch?", {"Next"});
         program->On("What brand is your TV?", {"SAMSUNG", "Next"});
         program->On("What model is your TV?", {"LN40C530", "Next"});
-        program->On("Test your TV now?", {"Test now", "Next"});
+        program->On("Test your TV now?", {"Test now", "Do the same for my other devices", "Next"});
         TestTheTvsVolume();
         program->On("What brand is your DVD?", {"SONY", "Next"});
         program->On("What model is your DVD?", {"DVP-NS50P", "Next"});

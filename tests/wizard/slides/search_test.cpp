@@ -32,6 +32,16 @@ CString SignalFile(int classId, int setupNumber, int key)
     return text;
 }
 
+// A frame of the NEC protocol by its published timings, as a receiver passes it: marks 60 microseconds long.
+CString NecFrame(int address, int command)
+{
+    CString text = "carrier 38000\n+9060 -4440 ";
+    const std::uint32_t bits = address | (~address & 0xFF) << 8 | command << 16 | (~command & 0xFF) << 24;
+    for (int bit = 0; bit < 32; ++bit)
+        text += bits >> bit & 1 ? "+620 -1630 " : "+620 -500 ";
+    return text + "+620";
+}
+
 CString Hex(ByteView bytes)
 {
     CString text;
@@ -152,6 +162,36 @@ TEST_F(CodeSearch, NoMatchOffersRetryOrButtonByButton)
     Next();
     EXPECT_EQ(Press("I will do learning"), kButtonNames);
     EXPECT_EQ(Device(kTv).GetPreprogrammedMethod(), R2DKLDeviceEx::PreprogrammedMethod::ButtonByButton);
+    // What was heard before "Retry" is gone.
+    EXPECT_FALSE(Button(kPowerOnIndex).GetBeforeActionList(false).HasLearnedData());
+}
+
+TEST_F(CodeSearch, ButtonsThatTheSearchHeardAreNotAskedForAgain)
+{
+    Choose(1);
+    PlugIn();
+    // A code set that the database lacks.
+    Point("0.txt", NecFrame(0xE7, 0x3C));
+    Point("1.txt", NecFrame(0xE7, 0x3D));
+    ASSERT_TRUE(TickUntil("rlst", "1|1|0|0|0"));
+    Next();
+    ASSERT_THAT(PopupText().str(), HasSubstr("No found similar device on our database"));
+    ASSERT_EQ(Press("I will do learning"), kButtonNames);
+
+    int channelUp = -1;
+    for (int index = 0; index < kButtonIndexCount && channelUp < 0; ++index)
+        if (Button(index).ButtonName() == "CH+")
+            channelUp = index;
+    ASSERT_GE(channelUp, 0);
+    for (const int heard : {kPowerOnIndex, channelUp})
+        EXPECT_TRUE(Button(heard).GetBeforeActionList(false).HasLearnedData()) << heard;
+    ASSERT_EQ(Next(), kLearnButtons);
+    for (const int heard : {kPowerOnIndex, channelUp}) {
+        EXPECT_FALSE(Button(heard).IsBadMarked()) << heard;
+        EXPECT_EQ(Get(Format("ba%02d", heard)), "1") << heard;
+    }
+    EXPECT_TRUE(Button(kVolumeUpIndex).IsBadMarked());
+    EXPECT_EQ(Get(Format("ba%02d", kVolumeUpIndex)), "0");
 }
 
 TEST_F(CodeSearch, AnotherCodeSetLeavesNoneOfTheFormersKeys)

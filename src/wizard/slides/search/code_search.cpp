@@ -19,6 +19,7 @@ constexpr int kOwnBox = 0;
 constexpr int kTuneUpNoteBox = 1;
 // Slide 0190 learns five buttons, in the order of its list.
 constexpr int kSearchButtonCount = 5;
+constexpr std::array<const char*, kSearchButtonCount> kSearchButtons{"POWER ON", "CH+", "VOL+", "1", "UP"};
 
 // The learning object's box when the remote is not plugged in.
 void ShowLearningNotConnected(CWMessageBox& box)
@@ -72,7 +73,7 @@ public:
         m_learning = std::make_unique<CUsbLearning>(
             MakeLearning(*this, [this](int button, const PulseTrain& signal) { return OnLearned(button, signal); }));
         Processor().Scanner().ClearAll();
-        SetVariable("flob.ls_blst", "POWER ON|CH+|VOL+|1|UP");
+        SetVariable("flob.ls_blst", Join(CStringArray(kSearchButtons.begin(), kSearchButtons.end()), "|"));
         Device().SetVariableCurrentDeviceName();
         ClearLearned();
         PrepareLearning();
@@ -126,6 +127,8 @@ private:
     void ClearLearned()
     {
         m_learned.assign(kSearchButtonCount, "0");
+        m_heard.fill(std::nullopt);
+        Processor().memory.learnedInSearch.erase(Device().DeviceID());
         SetVariable("flob.ls_rlst", Join(m_learned, "|"));
     }
 
@@ -144,18 +147,36 @@ private:
         if (button < 0 || button >= static_cast<int>(m_learned.size()) || !Processor().Scanner().AddLearned(signal))
             return false;
         m_learned[button] = "1";
+        m_heard[button] = signal;
         SetVariable("flob.ls_rlst", Join(m_learned, "|"));
         return true;
     }
 
+    // What was heard here is not asked for again: it goes on the device's buttons of those names.
     void LearnButtonByButton()
     {
-        Device().SetPreprogrammedMethod(Method::ButtonByButton);
+        const CWDevice device = Device();
+        device.SetPreprogrammedMethod(Method::ButtonByButton);
+        std::set<int>& learned = Processor().memory.learnedInSearch[device.DeviceID()];
+        for (int row = 0; row < kSearchButtonCount; ++row) {
+            const int index = IndexOfButton(device, kSearchButtons[row]);
+            if (m_heard[row] && index >= 0 && StoreLearnedSignal(device, index, *m_heard[row]))
+                learned.insert(index);
+        }
         JumpToSlide(slide::kButtonNames);
+    }
+
+    static int IndexOfButton(const CWDevice& device, const CString& name)
+    {
+        for (int index = 0; index < kButtonIndexCount; ++index)
+            if (EqualsNoCase(device.GetButtonByWizardButtonIndex(index, false).ButtonName(), name))
+                return index;
+        return -1;
     }
 
     std::unique_ptr<CUsbLearning> m_learning;
     CStringArray m_learned;
+    std::array<std::optional<PulseTrain>, kSearchButtonCount> m_heard;
     bool m_paused = false;
     bool m_noMatchOpen = false;
 };
@@ -345,7 +366,12 @@ public:
             Box().ShowMessage(CWMessageBox::Type::RetrySkipDevice, GetConnectionHelpText(), "Not Connected", kOwnBox);
             return;
         }
-        Device().ButtonsBadmark(true);
+        const CWDevice device = Device();
+        device.ButtonsBadmark(true);
+        for (const int index : Processor().memory.learnedInSearch[device.DeviceID()])
+            if (const R2DKLButton button = device.GetButtonByWizardButtonIndex(index, false);
+                button.GetBeforeActionList(false).HasLearnedData())
+                button.SetBadMark(false);
         JumpToSlide(slide::kLearnButtons);
     }
 };
