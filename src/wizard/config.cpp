@@ -33,17 +33,30 @@ void VisitPunchThrough(WizardSettings& settings, Visit& visit)
     settings.punchThrough = PunchThrough{punchThrough};
 }
 
-// The block's fields in their stored order, for both reading and writing.
+// The answers that both orders begin with.
 template <typename Visit>
-void VisitFields(WizardSettings& settings, Visit visit)
+void VisitAnswers(WizardSettings& settings, Visit& visit)
 {
     VisitFlags(visit, settings.sameRoom);
     visit(settings.listCheck);
     VisitFlags(visit, settings.keepListLook);
     visit(settings.keepTestChoice);
     VisitFlags(visit, settings.testLater);
+}
+
+template <typename Visit>
+void VisitRemote(RemoteSettings& remote, Visit& visit)
+{
     for (const auto field : kRemoteSettingsOrder)
-        visit(settings.remote.*field);
+        visit(remote.*field);
+}
+
+// The block's fields in their stored order, for both reading and writing.
+template <typename Visit>
+void VisitFields(WizardSettings& settings, Visit visit)
+{
+    VisitAnswers(settings, visit);
+    VisitRemote(settings.remote, visit);
     visit(settings.status.deviceId, settings.status.flags, settings.status.word);
     visit(settings.currentActivityId, settings.currentManualDeviceId, settings.setupKind);
     VisitFlags(visit, settings.styles.devices.largeText, settings.styles.activities.largeText);
@@ -57,13 +70,9 @@ void VisitFields(WizardSettings& settings, Visit visit)
 template <typename Visit>
 void VisitFirstLayoutFields(WizardSettings& settings, Visit visit)
 {
-    VisitFlags(visit, settings.sameRoom);
-    visit(settings.listCheck);
-    VisitFlags(visit, settings.keepListLook);
-    visit(settings.keepTestChoice);
-    VisitFlags(visit, settings.testLater, settings.saveEnabled, settings.sendEnabled);
-    for (const auto field : kRemoteSettingsOrder)
-        visit(settings.remote.*field);
+    VisitAnswers(settings, visit);
+    VisitFlags(visit, settings.saveEnabled, settings.sendEnabled);
+    VisitRemote(settings.remote, visit);
     for (MenuStyle* style : {&settings.styles.devices, &settings.styles.activities}) {
         visit(style->theme);
         VisitFlags(visit, style->largeText);
