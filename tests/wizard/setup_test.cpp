@@ -140,6 +140,7 @@ TEST_F(SetupRoad, StartingAnewAsksBeforeTheDevicesAreLost)
 
     EXPECT_EQ(user.Choose(1), kWelcome);
     EXPECT_THAT(user.PopupText().str(), HasSubstr("will be lost"));
+    EXPECT_EQ(user.Get("b2cl"), "2") << "keeping them is what Enter does";
     EXPECT_EQ(user.Press("Keep Them"), names);
     EXPECT_EQ(user.Get("de00") + "|" + user.Get("de01"), "TV|DVD");
     EXPECT_EQ(user.Device(2).GetDeviceName(), "DVD");

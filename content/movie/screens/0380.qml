@@ -2,7 +2,7 @@ import "../components"
 
 ButtonStep {
     title: `How is your ${device} switched on?`
-    instruction: "Look at its old remote. If the button shown below is not the right one, click another on the picture."
+    instruction: "Look at its old remote, then click on the picture the button that switches it on."
     caption: Movie.get("ls_rbtn") === "1" ? "The power button" : "The button that switches it on"
     questions: ChoiceGroup {
         choices: ["One button\nThe same button switches it on and off.",

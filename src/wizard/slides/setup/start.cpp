@@ -157,7 +157,7 @@ public:
             Box().Show({.text = "\nStart a new setup?\n\nThe devices and activities of the setup that is open now "
                                 "will be lost.",
                         .id = kLoseDevices,
-                        .buttons = {{"Start Anew", kYes}, {"Keep Them", kNo}}});
+                        .buttons = {{"Start Anew", kYes}, {"Keep Them", kNo, true}}});
         else
             Start(openSaved);
         return true;
