@@ -22,7 +22,8 @@ fuzz() {
         "$runs/$1" "$runs/seeds" &>"$runs/$1.log"; then
         echo "$1: nothing found"
     else
-        echo "$1: see $runs/$1.log"
+        echo "$1: see $runs/$1.log, which says, but for its progress lines:"
+        grep -v "^#[0-9]" "$runs/$1.log"
         return 1
     fi
 }

@@ -11,6 +11,8 @@
 #include "wizard/model/device.h"
 #include "wizard/slides/slide_manager.h"
 
+#include <algorithm>
+
 namespace {
 
 class FilledSetup : public testing::Test {
@@ -48,7 +50,7 @@ TEST_F(FilledSetup, EverySlideHasAScreenAndAHelpPage)
     ASSERT_EQ(program->Title(), "Main menu");
     // The first slides of the roads start them anew, so the tune-up slides come first, while the setup is whole.
     std::vector<int> numbers = CWSlideManager::SlideNumbers();
-    std::ranges::stable_partition(numbers, [](int number) { return number >= slide::kActivityDevice; });
+    std::stable_partition(numbers.begin(), numbers.end(), [](int number) { return number >= slide::kActivityDevice; });
     for (const int number : numbers) {
         const CString code = Format("%04d", number);
         SCOPED_TRACE(code.str());

@@ -7,6 +7,8 @@
 #include "support/recorders.h"
 #include "support/test_data.h"
 
+#include <algorithm>
+
 using namespace browser_samples;
 using namespace convert_samples;
 using testing::ElementsAre;
@@ -244,10 +246,10 @@ TEST_F(Browser, Generation2CodesKeepTheirKind)
     Bytes content = source.SaveToMemory().value();
     // The stored head of a code: kind, repeat count, repeat while pressed, flags, length; then its data.
     const Bytes marked(160, 0xA5);
-    const auto data = std::ranges::search(content, marked);
-    ASSERT_FALSE(data.empty());
-    ASSERT_EQ(*(data.begin() - 1), 160);
-    *(data.begin() - 5) = 48;
+    const auto data = std::search(content.begin(), content.end(), marked.begin(), marked.end());
+    ASSERT_NE(data, content.end());
+    ASSERT_EQ(*(data - 1), 160);
+    *(data - 5) = 48;
 
     ASSERT_TRUE(Load("a.duz", content));
     const auto& actions = Button(1, 0, 2, 0).actions.Items();

@@ -36,7 +36,6 @@ constexpr int kTallSplit = 248;
 constexpr int kHexBarId = 2003;
 constexpr int kHexBarHeight = 200;
 constexpr int kHexBarAbove = 280;
-constexpr const char* kStatusSection = "Status";
 
 } // namespace
 

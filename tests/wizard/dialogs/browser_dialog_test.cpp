@@ -213,9 +213,9 @@ TEST(DelayDialog, TakesAQuickChoiceOrTypedSecondsWithinRange)
     for (const auto& [typed, milliseconds] : {std::pair("2", 2000), std::pair(" 1.25", 1250), std::pair("99999", 65535),
                                               std::pair("-3", 0), std::pair("x", 0)}) {
         CDlgBrowserDelay delay;
-        InNextDialog([&](CDialog& shown) {
+        InNextDialog([text = typed](CDialog& shown) {
             EXPECT_EQ(shown.GetDlgItemText(CDlgBrowserDelay::kSecondsEdit), "  0.3");
-            shown.SetDlgItemText(CDlgBrowserDelay::kSecondsEdit, typed);
+            shown.SetDlgItemText(CDlgBrowserDelay::kSecondsEdit, text);
             ClickItem(shown, IDOK);
         });
         EXPECT_EQ(delay.DoModal(), IDOK);

@@ -170,7 +170,7 @@ TEST_F(TuneUp, APictureIsReplacedOnlyByOneThatConverts)
         photos.GetLCDPageByIndex(0).GetButton(R2Torv::kButtonPicture).GetBtnGraphic(0).GetImage(false);
     ASSERT_TRUE(image);
     EXPECT_EQ(image.GetImageType(), R2Torv::ImageType::PictureFile);
-    EXPECT_EQ(image.GetDimension(), CSize(176, 220));
+    EXPECT_EQ(image.GetDimension(), (CSize{176, 220}));
     EXPECT_EQ(image.GetFileName(), "Beach.jpg");
 
     GoTo(kSlideshow);
