@@ -207,6 +207,20 @@ void CWnd::SetFocus()
         Widget()->setFocus();
 }
 
+void CWnd::SetActiveWindow()
+{
+    if (!IsWindow())
+        return;
+    QWidget* const window = Widget()->window();
+    window->raise();
+    window->activateWindow();
+}
+
+bool CWnd::IsActiveWindow() const
+{
+    return IsWindow() && Widget()->isActiveWindow();
+}
+
 CRect CWnd::GetClientRect() const
 {
     return CRect::At({}, GetPlacement().Size());

@@ -30,7 +30,7 @@ void CDlgWizardHelp::ShowSlideHelp(CWnd* parent, int slide)
     m_moviePath = ProgramFolder() + "Help/" + HelpFileName(slide);
     m_playAtStart = false;
     if (FileExists(CMovieControl::ResolveMovie(m_moviePath)) && Create(parent))
-        ShowWindow();
+        Reveal();
 }
 
 void CDlgWizardHelp::ShowSystemMovie(CWnd* parent, const CString& fileName)
@@ -44,7 +44,23 @@ void CDlgWizardHelp::ShowSystemMovie(CWnd* parent, const CString& fileName)
     const CPoint middle = CRect::At({}, Desktop::Get().ScreenSize()).CenterPoint();
     MoveWindow(m_rect.Offset(middle - m_rect.CenterPoint()));
     KeepOnScreen();
+    Reveal();
+}
+
+void CDlgWizardHelp::Hide()
+{
+    if (!IsWindowVisible())
+        return;
+    ShowWindow(ShowCommand::Hide);
+    if (CWnd* const owner = GetParent(); owner && owner->IsWindowVisible())
+        owner->SetActiveWindow();
+}
+
+void CDlgWizardHelp::Reveal()
+{
     ShowWindow();
+    SetActiveWindow();
+    m_movie.SetFocus();
 }
 
 void CDlgWizardHelp::DoDataExchange()
