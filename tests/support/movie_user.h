@@ -29,6 +29,8 @@ public:
     bool Sees(const CString& words) const;
     // Empty when there is no such item: "title" and "popup title" are always there while their screen or popup is.
     CString TextOf(const CString& name) const;
+    // Where an item is in the movie's window, empty when there is none.
+    CRect RectOf(const CString& name) const;
     // The name of the item that has the keyboard.
     CString Focus() const;
 
@@ -37,6 +39,7 @@ public:
 
 private:
     QQuickItem* Root() const;
+    QQuickItem* Find(const CString& name) const;
     void ClickBelow(QQuickItem* root, const CString& name) const;
 
     const CWnd& m_movie;

@@ -26,7 +26,17 @@ FocusScope {
         ahead.sort((a, b) => a.along + 2 * a.aside - b.along - 2 * b.aside)[0]?.key.forceActiveFocus()
     }
 
+    // The keyboard starts on the key drawn as chosen and follows it, so that there is only one mark to look for.
+    function focusSelected() {
+        if (activeFocus)
+            keys.find(key => key.number === selected && key.visible)?.forceActiveFocus()
+    }
+
     activeFocusOnTab: interactive
+
+    onActiveFocusChanged: focusSelected()
+    // After the display has turned to the key's page.
+    onSelectedChanged: Qt.callLater(focusSelected)
 
     Keys.onLeftPressed: move(-1, 0)
     Keys.onRightPressed: move(1, 0)
