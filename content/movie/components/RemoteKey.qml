@@ -9,6 +9,8 @@ Pressable {
     readonly property string mark: remote.badMark ? Movie.get(Movie.slot("ba", number)) : ""
 
     objectName: `key ${number}`
+    // Above its neighbours, which its badge overlaps.
+    z: mark !== "" ? 1 : 0
     enabled: remote.interactive
     focusPolicy: Qt.ClickFocus
 
