@@ -1,8 +1,9 @@
 import QtQuick
+import Setupmate.Drawing
 
 // The badge on a key of the remote: a cross for one that does not work, a tick for one that does. It sits on the
 // key's corner, clear of the label.
-Rectangle {
+RoundBox {
     property bool bad
     property bool good
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Setupmate.Drawing
 
 // What the hard keys and the display's buttons share. `number` counts as the families "bu" and "ba" do.
 Pressable {
@@ -18,7 +19,7 @@ Pressable {
     Component.onCompleted: remote.keys.push(key)
 
     // The chosen key is filled green, so that it does not look like the orange ring of the keyboard focus.
-    Rectangle {
+    RoundBox {
         anchors.fill: parent
         anchors.margins: -3
         visible: key.remote.selected === key.number

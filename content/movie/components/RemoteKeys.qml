@@ -1,4 +1,5 @@
 import QtQuick
+import Setupmate.Drawing
 
 // The body of a pictured remote: one tab stop, within which the arrow keys move from key to key.
 FocusScope {
@@ -43,12 +44,11 @@ FocusScope {
     Keys.onUpPressed: move(0, -1)
     Keys.onDownPressed: move(0, 1)
 
-    Rectangle {
+    RoundBox {
         anchors.fill: parent
         radius: 22
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#39424f" }
-            GradientStop { position: 1; color: "#1c222b" }
-        }
+        color: "#39424f"
+        bottomColor: "#1c222b"
+        border.width: 0
     }
 }
