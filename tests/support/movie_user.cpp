@@ -174,6 +174,14 @@ CString MovieUser::Focus() const
     return item ? TextFromQt(item->objectName()) : CString();
 }
 
+COLORREF MovieUser::ColourAt(CPoint point) const
+{
+    if (!Root())
+        return 0;
+    const QColor colour = WidgetOf<QQuickWidget>(m_movie)->grabFramebuffer().pixelColor(ToQt(point));
+    return RGB(colour.red(), colour.green(), colour.blue());
+}
+
 void MovieUser::TakePicture(const CString& name) const
 {
     if (const QString folder = qEnvironmentVariable("QZ_PICTURES"); !folder.isEmpty() && Root())

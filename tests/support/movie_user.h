@@ -34,6 +34,8 @@ public:
     // The name of the item that has the keyboard.
     CString Focus() const;
 
+    // What the movie shows at a point of its window.
+    COLORREF ColourAt(CPoint point) const;
     // Writes NAME.png into the folder that QZ_PICTURES names, if it names one.
     void TakePicture(const CString& name) const;
 

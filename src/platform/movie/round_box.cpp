@@ -32,6 +32,8 @@ public:
             static_cast<QPainter*>(renderer->getResource(&m_window, QSGRendererInterface::PainterResource));
         if (!painter)
             return;
+        // The nodes painted after this one find the painter as it was.
+        painter->save();
         if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
             painter->setClipRegion(*clip, Qt::ReplaceClip);
         painter->setTransform(matrix()->toTransform());
@@ -54,6 +56,7 @@ public:
             painter->setBrush(m_shape.color);
         }
         painter->drawRoundedRect(box, radius, radius);
+        painter->restore();
     }
 
     StateFlags changedStates() const override { return {}; }
