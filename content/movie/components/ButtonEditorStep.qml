@@ -65,7 +65,10 @@ Step {
         columnSpacing: Style.gap
         enabled: step.key >= 0
 
-        PushButton {
+        // All as wide as their column.
+        component Tool: PushButton { Layout.fillWidth: true }
+
+        Tool {
             id: move
             text: step.moving < 0 ? "Move…" : "Cancel the move"
             // As wide as the longer of its texts, so that Clear beside it stays put.
@@ -76,8 +79,8 @@ Step {
 
             Label { id: longer; visible: false; text: "Cancel the move"; font: move.contentItem.font }
         }
-        PushButton { text: "Clear"; verb: "cb_dele"; argument: step.key }
-        PushButton {
+        Tool { text: "Clear"; verb: "cb_dele"; argument: step.key }
+        Tool {
             text: "Copy"
             primary: step.tools === "copy"
             onClicked: {
@@ -85,7 +88,7 @@ Step {
                 Movie.send("cb_copy", step.key)
             }
         }
-        PushButton { text: "Paste"; primary: step.tools === "copy"; enabled: step.copied; verb: "cb_past"; argument: step.key }
+        Tool { text: "Paste"; primary: step.tools === "copy"; enabled: step.copied; verb: "cb_past"; argument: step.key }
     }
     Paragraph {
         text: step.moving >= 0 ? "Now click the place on the display to move it to." : "The arrows at the foot of the display show more buttons."
