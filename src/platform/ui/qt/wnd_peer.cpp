@@ -255,6 +255,8 @@ void CWnd::Peer::Maximize()
             return;
         m_filledFrom = normal;
         m_widget->setGeometry(m_widget->screen()->availableGeometry());
+        // Qt takes a window that is placed anew to be no longer maximised.
+        m_widget->setWindowState(m_widget->windowState() | Qt::WindowMaximized);
     });
 }
 
