@@ -60,6 +60,7 @@ Step {
         variable: Movie.slot("ba", Math.max(0, step.key))
     }
     GridLayout {
+        Layout.fillWidth: false
         columns: 2
         rowSpacing: Style.gap
         columnSpacing: Style.gap
