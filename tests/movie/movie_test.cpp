@@ -254,6 +254,14 @@ TEST_F(MovieTest, TheModelListNarrowsAndHidesTheCodeSuffix)
     EXPECT_THAT(Sent(), ElementsAre("0150_select A 10", "0150_select XA-10"));
 }
 
+TEST_F(MovieTest, TheModelListSaysNothingMatchesOnlyOnceSomethingIsTyped)
+{
+    Show("0150");
+    EXPECT_FALSE(user.Sees("No model in the list"));
+    user.Type("zz");
+    EXPECT_TRUE(user.Sees("No model in the list is spelt like that"));
+}
+
 TEST_F(MovieTest, TheSoundDeviceIsPickedFromADropDown)
 {
     SetSampleValues();
