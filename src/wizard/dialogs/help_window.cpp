@@ -73,6 +73,9 @@ void CDlgWizardHelp::OnInitDialog()
     m_movie.LoadMovie(m_moviePath);
     if (m_playAtStart)
         m_movie.Play();
+    // A screen smaller than the page gets a window of its own size, whose Close button can still be reached.
+    const CSize screen = Desktop::Get().ScreenSize();
+    m_rect = CRect::At(m_rect.TopLeft(), {std::min(m_rect.Width(), screen.cx), std::min(m_rect.Height(), screen.cy)});
     MoveWindow(m_rect);
     KeepOnScreen();
     m_movie.MoveWindow(m_rect);
