@@ -6,9 +6,11 @@
 #include "platform/instance_lock.h"
 #include "support/input.h"
 #include "support/recorders.h"
+#include "wizard/dialogs/help_window.h"
 #include "wizard/dialogs/rf_setup.h"
 #include "wizard/model/device.h"
 #include "wizard/model/remote_file.h"
+#include "wizard/processor.h"
 
 #include <QWidget>
 #include <gmock/gmock.h>
@@ -144,6 +146,25 @@ TEST(MainWindow, ClosingFromTheDesktopAsksFirst)
     EXPECT_FALSE(program.HasEnded());
     program.user.Click("Exit Without Saving");
     EXPECT_TRUE(program.HasEnded());
+}
+
+TEST(MainWindow, TheHelpWindowTakesTheKeyboardWhileItShows)
+{
+    RunningProgram program;
+    program.user.Click("Next");
+    const CString names = program.Title();
+    const CDlgWizardHelp& help = program.dialog.Wizard().Processor().SlideHelp();
+    program.user.Press(Key::kF1);
+    ASSERT_TRUE(help.IsWindowVisible());
+    EXPECT_TRUE(help.IsActiveWindow());
+
+    // The first Esc closes the help, and is not taken for Back; the next is.
+    PressKeyWhereFocused(Key::kEscape);
+    EXPECT_FALSE(help.IsWindowVisible());
+    EXPECT_EQ(program.Title(), names);
+    EXPECT_TRUE(program.dialog.IsActiveWindow());
+    PressKeyWhereFocused(Key::kEscape);
+    EXPECT_EQ(program.Title(), "Set up your remote");
 }
 
 TEST(MainWindow, ShowsTheModelAndTheSimulatedRemote)

@@ -164,4 +164,22 @@ TEST_F(LearnedRoad, AnInterruptedDownloadKeepsTheDocumentAndCanBeTriedAgain)
     EXPECT_EQ(received.GetDevice(1).DeviceName(), "TV");
 }
 
+// The orange ring of the keyboard and the green outline of the key to teach are on one key, and move on together.
+TEST_F(LearnedRoad, TheKeyboardIsOnTheKeyToTeach)
+{
+    NameTheTv();
+    On("What brand is your TV?", {"SAMSUNG", "Next"});
+    On("What model is your TV?", {"LN40C530", "Next"});
+    On("Test your TV now?", {"Test now", "Next"});
+    On("Try the buttons of your TV", {"Mark a button that did not work", "key 56", "key 50", "Next"});
+    On("Teach the remote your TV's buttons", {});
+    ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") != ""; }));
+    const CString first = program->Variable("lbtn");
+    EXPECT_EQ(User().Focus(), "key " + first);
+
+    Point("power.txt", "carrier 38000\n+3400 -1700 +430 -1290 +430 -430 +430 -1290 +430\n");
+    ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") != first && program->Variable("lbtn") != ""; }));
+    EXPECT_EQ(User().Focus(), "key " + program->Variable("lbtn"));
+}
+
 } // namespace

@@ -135,4 +135,47 @@ TEST_F(FilledSetup, EachTuneUpEntryIsTakenAndLeftAndWhatChangedReachesTheRemote)
     EXPECT_THAT(steps, testing::Contains("Delay: 300 msec"));
 }
 
+TEST_F(FilledSetup, IconsMoveOnlyBetweenTheUsedPlaces)
+{
+    ASSERT_NO_FATAL_FAILURE(program->On("Main menu", {"Themes and icons", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Choose the icons", {"key 1"}));
+    EXPECT_FALSE(User().CanUse("Move down"));
+    User().Click("Move up");
+    EXPECT_FALSE(User().CanUse("Move up"));
+    User().Click("Move down");
+    EXPECT_FALSE(User().CanUse("Move down"));
+    EXPECT_THAT((CStringArray{program->Variable("de00"), program->Variable("de01"), program->Variable("de02")}),
+                testing::ElementsAre("TV", "DVD", ""));
+}
+
+TEST_F(FilledSetup, EnterFinishesAButtonsNameAndStays)
+{
+    ASSERT_NO_FATAL_FAILURE(program->On("Main menu", {"Tune up"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Tune up", {"Edit buttons", "Next"}));
+    const CString editor = program->Title();
+    User().Click("key 56");
+    User().Fill("button name", "Louder");
+    User().Press(Key::kEnter);
+    EXPECT_EQ(program->Title(), editor);
+    EXPECT_EQ(program->Variable("bu56"), "Louder");
+    EXPECT_EQ(User().Focus(), "key 56");
+}
+
+// Choosing a button and starting a move leave the tools where the mouse found them.
+TEST_F(FilledSetup, TheArrangingToolsStayPut)
+{
+    ASSERT_NO_FATAL_FAILURE(program->On("Main menu", {"Tune up"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Tune up", {"Arrange buttons", "Next"}));
+    const CString move = "Move\x85";
+    const CRect moveAt = User().RectOf(move);
+    const CRect clearAt = User().RectOf("Clear");
+    ASSERT_FALSE(moveAt.IsRectEmpty());
+    User().Click("key 2");
+    EXPECT_EQ(User().RectOf(move), moveAt);
+    EXPECT_EQ(User().RectOf("Clear"), clearAt);
+    User().Click(move);
+    EXPECT_EQ(User().RectOf("Cancel the move"), moveAt);
+    EXPECT_EQ(User().RectOf("Clear"), clearAt);
+}
+
 } // namespace

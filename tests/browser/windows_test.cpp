@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "platform/ui/application.h"
 #include "platform/ui/docking/frame_wnd.h"
+#include "platform/ui/resources.h"
 #include "support/input.h"
 #include "support/recorders.h"
 #include "support/test_data.h"
@@ -247,6 +248,28 @@ TEST(BrowserDragImage, UnitesTheButtonsPictures)
     const auto label = TUBDragSupport(TargetModule::Short, drag, window).MakeImage({5, 6});
     EXPECT_EQ(label->second, (CRect{5, 6, 57, 48}));
     EXPECT_FALSE(TUBDragSupport(TargetModule::Long0810, drag, window).MakeImage({}));
+}
+
+TEST(BrowserDragImage, TheLabelWidensForALongName)
+{
+    CWnd window;
+    TLDragControlEx drag;
+    auto item = std::make_unique<CUBDragItem>();
+    item->name = "CHANNEL UP";
+    item->looks[0].SetText("Channel");
+    drag.Append(std::move(item));
+    const auto label = TUBDragSupport(TargetModule::Short, drag, window).MakeImage({0, 0});
+    ASSERT_TRUE(label);
+    const CBitmap& picture = label->first;
+    const int width = label->second.Width();
+    EXPECT_GT(width, 80);
+    EXPECT_EQ(label->second.Height(), 42);
+    // The card's frame runs on to the right edge, and the name ends before it.
+    const CBitmap card = ResourceModule::LoadBitmap(TUBDragSupport::kImageResource);
+    for (const int y : {1, 20, 40})
+        EXPECT_EQ(picture.GetPixel({width - 2, y}), card.GetPixel({50, y})) << y;
+    for (int y = 5; y < 20; ++y)
+        EXPECT_EQ(picture.GetPixel({width - 4, y}), card.GetPixel({48, y})) << y;
 }
 
 // The navigator in an editor's frame, with the starter database.

@@ -1,4 +1,5 @@
 #include "platform/files/file_system.h"
+#include "platform/ui/screen.h"
 #include "support/movie_user.h"
 #include "wizard/dialogs/help_window.h"
 
@@ -13,6 +14,16 @@ const CWnd& MovieOf(CDlgWizardHelp& help)
     return *help.GetChildren().at(0);
 }
 
+class ScreenOfSize : public Desktop {
+public:
+    explicit ScreenOfSize(CSize size) : m_size(size) {}
+    CSize ScreenSize() override { return m_size; }
+
+private:
+    CSize m_size;
+    Takeover m_takeover{*this};
+};
+
 class HelpWindowTest : public testing::Test {
 protected:
     CDlgWizardHelp help;
@@ -21,6 +32,7 @@ protected:
 
 TEST_F(HelpWindowTest, ShowsThePageOfTheSlide)
 {
+    const ScreenOfSize screen({1920, 1080});
     help.ShowSlideHelp(nullptr, 125);
     user.TakePicture("help");
     EXPECT_EQ(user.TextOf("help title"), "Main menu");
@@ -33,6 +45,13 @@ TEST_F(HelpWindowTest, ShowsThePageOfTheSlide)
 
     help.ShowSlideHelp(nullptr, 9990);
     EXPECT_FALSE(help.IsWindow());
+}
+
+TEST_F(HelpWindowTest, KeepsToASmallScreen)
+{
+    const ScreenOfSize screen({1024, 600});
+    help.ShowSlideHelp(nullptr, 20);
+    EXPECT_EQ(help.GetWindowRect(), (CRect{0, 0, 861, 600}));
 }
 
 TEST_F(HelpWindowTest, AMissingExplanationLeavesTheWindowEmpty)

@@ -254,6 +254,14 @@ TEST_F(MovieTest, TheModelListNarrowsAndHidesTheCodeSuffix)
     EXPECT_THAT(Sent(), ElementsAre("0150_select A 10", "0150_select XA-10"));
 }
 
+TEST_F(MovieTest, TheModelListSaysNothingMatchesOnlyOnceSomethingIsTyped)
+{
+    Show("0150");
+    EXPECT_FALSE(user.Sees("No model in the list"));
+    user.Type("zz");
+    EXPECT_TRUE(user.Sees("No model in the list is spelt like that"));
+}
+
 TEST_F(MovieTest, TheSoundDeviceIsPickedFromADropDown)
 {
     SetSampleValues();
@@ -291,6 +299,25 @@ TEST_F(MovieTest, EachRowOfChoicesKeepsItsOwnAnswer)
     user.Press(Key::kTab);
     user.Press(Key::kLeft);
     EXPECT_THAT((CStringArray{Get("sl00"), Get("sl02"), Get("sl03")}), ElementsAre("", "2", "1"));
+}
+
+// Twice the size: the frame runs unbroken to where the corners turn, and what comes after a faint box is drawn whole.
+TEST_F(MovieTest, BoxesAreDrawnAtTheEnlargedSize)
+{
+    ShowAlone("Card { width: 200; height: 100; clip: true; color: 'transparent'; border.width: 0; Card { x: 10; y: 10;"
+              " width: 100; height: 50; border.width: 2; border.color: 'red' } }"
+              " Card { x: 250; y: 10; width: 20; height: 20; opacity: 0.3 }"
+              " Card { x: 300; y: 10; width: 20; height: 20; color: 'blue'; border.width: 0 }");
+    window.MoveWindow({0, 0, 1920, 1280});
+    movie.MoveWindow(window.GetClientRect());
+    const auto colour = [&](int x, int y) { return user.ColourAt({x, y}); };
+    for (int x = 32; x < 208; ++x) {
+        ASSERT_EQ(colour(x, 21), RGB(255, 0, 0)) << x;
+        ASSERT_EQ(colour(x, 118), RGB(255, 0, 0)) << x;
+    }
+    EXPECT_EQ(colour(120, 70), RGB(255, 255, 255));
+    EXPECT_EQ(colour(20, 20), colour(5, 5));
+    EXPECT_EQ(colour(610, 30), RGB(0, 0, 255));
 }
 
 } // namespace

@@ -147,7 +147,7 @@ void ClickItem(const CWnd& dialog, int id)
     Click(*item, {8, item->GetClientRect().CenterPoint().y});
 }
 
-void PressKey(const CWnd& window, int code, bool control)
+Qt::Key QtKey(int code)
 {
     static const std::map<int, Qt::Key> kNamed{{Key::kBackspace, Qt::Key_Backspace},
                                                {Key::kTab, Qt::Key_Tab},
@@ -159,11 +159,24 @@ void PressKey(const CWnd& window, int code, bool control)
                                                {Key::kRight, Qt::Key_Right},
                                                {Key::kDelete, Qt::Key_Delete},
                                                {Key::kF1, Qt::Key_F1}};
+    return kNamed.contains(code) ? kNamed.at(code) : static_cast<Qt::Key>(code);
+}
+
+void PressKey(const CWnd& window, int code, bool control)
+{
     ASSERT_TRUE(window.IsWindowVisible());
     const QWidget* const popup = QApplication::activePopupWidget();
-    QTest::keyClick(popup ? popup->windowHandle() : Focused(window),
-                    kNamed.contains(code) ? kNamed.at(code) : static_cast<Qt::Key>(code),
+    QTest::keyClick(popup ? popup->windowHandle() : Focused(window), QtKey(code),
                     control ? Qt::ControlModifier : Qt::NoModifier);
+    PumpMessages();
+}
+
+void PressKeyWhereFocused(int code)
+{
+    PumpMessages();
+    QWindow* const target = QGuiApplication::focusWindow();
+    ASSERT_TRUE(target && target->isVisible()) << "no window has the keyboard";
+    QTest::keyClick(target, QtKey(code));
     PumpMessages();
 }
 

@@ -26,6 +26,8 @@ void ClickItem(const CWnd& dialog, int id);
 // These give the window the focus first. The code is one of Key, or a capital letter.
 void PressKey(const CWnd& window, int code, bool control = false);
 void TypeText(const CWnd& window, const char* text);
+// Goes to the window that has the keyboard, as a user's key does; fails the test when none has it.
+void PressKeyWhereFocused(int code);
 
 // Clicks an entry of the drop-down list that is open; fails the test when there is none with that text.
 void PickFromDropDown(const CString& text);

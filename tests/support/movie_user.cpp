@@ -21,11 +21,11 @@ void FailOnMovieWarning(QtMsgType type, const QMessageLogContext& context, const
         g_formerHandler(type, context, text);
 }
 
-// In the order of painting, last first, so that what lies on top is found.
+// In the order of painting, last first, so that what lies on top is found. A see-through item only keeps its place.
 template <typename Test>
 QQuickItem* FindVisible(QQuickItem* item, const Test& test)
 {
-    if (!item || !item->isVisible())
+    if (!item || !item->isVisible() || item->opacity() == 0)
         return nullptr;
     const QList<QQuickItem*> children = item->childItems();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
@@ -150,11 +150,21 @@ bool MovieUser::Sees(const CString& words) const
                        [&](const QQuickItem& item) { return item.property("text").toString().contains(ToQt(words)); });
 }
 
+QQuickItem* MovieUser::Find(const CString& name) const
+{
+    return FindVisible(Root(), [&](const QQuickItem& any) { return any.objectName() == ToQt(name); });
+}
+
 CString MovieUser::TextOf(const CString& name) const
 {
-    const QQuickItem* const item =
-        FindVisible(Root(), [&](const QQuickItem& any) { return any.objectName() == ToQt(name); });
+    const QQuickItem* const item = Find(name);
     return item ? TextFromQt(item->property("text").toString()) : CString();
+}
+
+CRect MovieUser::RectOf(const CString& name) const
+{
+    const QQuickItem* const item = Find(name);
+    return item ? FromQt(item->mapRectToScene({0, 0, item->width(), item->height()}).toRect()) : CRect{};
 }
 
 CString MovieUser::Focus() const
@@ -162,6 +172,14 @@ CString MovieUser::Focus() const
     const QQuickItem* const root = Root();
     const QQuickItem* const item = root ? root->window()->activeFocusItem() : nullptr;
     return item ? TextFromQt(item->objectName()) : CString();
+}
+
+COLORREF MovieUser::ColourAt(CPoint point) const
+{
+    if (!Root())
+        return 0;
+    const QColor colour = WidgetOf<QQuickWidget>(m_movie)->grabFramebuffer().pixelColor(ToQt(point));
+    return RGB(colour.red(), colour.green(), colour.blue());
 }
 
 void MovieUser::TakePicture(const CString& name) const

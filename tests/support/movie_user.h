@@ -29,14 +29,19 @@ public:
     bool Sees(const CString& words) const;
     // Empty when there is no such item: "title" and "popup title" are always there while their screen or popup is.
     CString TextOf(const CString& name) const;
+    // Where an item is in the movie's window, empty when there is none.
+    CRect RectOf(const CString& name) const;
     // The name of the item that has the keyboard.
     CString Focus() const;
 
+    // What the movie shows at a point of its window.
+    COLORREF ColourAt(CPoint point) const;
     // Writes NAME.png into the folder that QZ_PICTURES names, if it names one.
     void TakePicture(const CString& name) const;
 
 private:
     QQuickItem* Root() const;
+    QQuickItem* Find(const CString& name) const;
     void ClickBelow(QQuickItem* root, const CString& name) const;
 
     const CWnd& m_movie;

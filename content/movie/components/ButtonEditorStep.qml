@@ -38,32 +38,50 @@ Step {
         }
     }
     Caption { text: step.key < 0 ? "Click a button on the remote" : `Button ${remote.labelOf(step.key) || "without a name"}` }
+    // These keep their places while no button is chosen, so that the buttons below do not move under the mouse.
     RowLayout {
         spacing: Style.gap
-        visible: step.key >= 0 || step.demonstration
+        opacity: step.key >= 0 || step.demonstration ? 1 : 0
+        enabled: opacity > 0
 
         Label { text: "Name" }
         TextBox {
             objectName: "button name"
             variable: step.key < 0 && step.demonstration ? "ls_bunm" : Movie.slot("bu", Math.max(0, step.key))
             maximumLength: 24
+            finishedByEnter: true
+            onFinished: remote.forceActiveFocus()
         }
     }
-    CheckBox { text: "This button does not work"; visible: step.key >= 0; variable: Movie.slot("ba", Math.max(0, step.key)) }
+    CheckBox {
+        text: "This button does not work"
+        opacity: step.key >= 0 ? 1 : 0
+        enabled: opacity > 0
+        variable: Movie.slot("ba", Math.max(0, step.key))
+    }
     GridLayout {
+        Layout.fillWidth: false
         columns: 2
         rowSpacing: Style.gap
         columnSpacing: Style.gap
         enabled: step.key >= 0
 
-        PushButton {
+        // All as wide as their column.
+        component Tool: PushButton { Layout.fillWidth: true }
+
+        Tool {
+            id: move
             text: step.moving < 0 ? "Move…" : "Cancel the move"
+            // As wide as the longer of its texts, so that Clear beside it stays put.
+            Layout.preferredWidth: longer.implicitWidth + 2 * horizontalPadding
             primary: step.tools === "move"
             enabled: step.onDisplay
             onClicked: step.moving = step.moving < 0 ? step.key : -1
+
+            Label { id: longer; visible: false; text: "Cancel the move"; font: move.contentItem.font }
         }
-        PushButton { text: "Clear"; verb: "cb_dele"; argument: step.key }
-        PushButton {
+        Tool { text: "Clear"; verb: "cb_dele"; argument: step.key }
+        Tool {
             text: "Copy"
             primary: step.tools === "copy"
             onClicked: {
@@ -71,7 +89,7 @@ Step {
                 Movie.send("cb_copy", step.key)
             }
         }
-        PushButton { text: "Paste"; primary: step.tools === "copy"; enabled: step.copied; verb: "cb_past"; argument: step.key }
+        Tool { text: "Paste"; primary: step.tools === "copy"; enabled: step.copied; verb: "cb_past"; argument: step.key }
     }
     Paragraph {
         text: step.moving >= 0 ? "Now click the place on the display to move it to." : "The arrows at the foot of the display show more buttons."

@@ -1,4 +1,5 @@
 import QtQuick
+import Setupmate.Drawing
 import QtQuick.Layouts
 
 // The devices, or the activities, and how far each has been set up.
@@ -34,7 +35,7 @@ Card {
 
                 spacing: 10
 
-                Rectangle { implicitWidth: 10; implicitHeight: 10; radius: 5; color: look.color }
+                RoundBox { implicitWidth: 10; implicitHeight: 10; radius: 5; color: look.color }
                 Label { Layout.fillWidth: true; text: Movie.oneLine(Movie.get(Movie.slot("de", modelData))) }
                 Label { text: look.text; color: Style.softInk; font.pixelSize: Style.smallTextSize }
             }

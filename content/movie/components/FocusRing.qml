@@ -1,7 +1,8 @@
 import QtQuick
+import Setupmate.Drawing
 
 // Drawn around whatever has the keyboard.
-Rectangle {
+RoundBox {
     anchors.fill: parent
     visible: parent.activeFocus
     z: 1

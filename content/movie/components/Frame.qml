@@ -1,4 +1,5 @@
 import QtQuick
+import Setupmate.Drawing
 import QtQuick.Layouts
 
 // What surrounds every screen: the header with the connection state, and the navigation buttons.
@@ -161,7 +162,7 @@ FocusScope {
                 font.pixelSize: Style.smallTextSize
                 font.bold: true
             }
-            Rectangle {
+            RoundBox {
                 implicitWidth: 10
                 implicitHeight: 10
                 radius: 5

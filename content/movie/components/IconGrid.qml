@@ -1,4 +1,5 @@
 import QtQuick
+import Setupmate.Drawing
 import QtQuick.Layouts
 import QtQuick.Templates as T
 
@@ -58,7 +59,7 @@ Card {
         model: icons.names
         T.ScrollBar.vertical: ScrollBar {}
 
-        delegate: Rectangle {
+        delegate: RoundBox {
             id: cell
 
             required property int index

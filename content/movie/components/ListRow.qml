@@ -1,7 +1,8 @@
 import QtQuick
+import Setupmate.Drawing
 
 // One entry of a list. A second line after a "\n" is shown smaller.
-Rectangle {
+RoundBox {
     id: row
 
     property string entry

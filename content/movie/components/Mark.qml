@@ -1,12 +1,14 @@
 import QtQuick
+import Setupmate.Drawing
 
-// The badge on a key of the remote: a cross for one that does not work, a tick for one that does.
-Rectangle {
+// The badge on a key of the remote: a cross for one that does not work, a tick for one that does. It sits on the
+// key's corner, clear of the label.
+RoundBox {
     property bool bad
     property bool good
 
     objectName: bad ? "bad mark" : good ? "good mark" : ""
-    anchors { top: parent.top; right: parent.right; margins: -2 }
+    anchors { top: parent.top; right: parent.right; margins: -8 }
     z: 2
     width: 14
     height: 14

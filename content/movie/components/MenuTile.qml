@@ -1,4 +1,5 @@
 import QtQuick
+import Setupmate.Drawing
 import QtQuick.Layouts
 
 // A large button with an icon and a line of explanation.
@@ -18,7 +19,7 @@ Pressable {
     contentItem: RowLayout {
         spacing: 16
 
-        Rectangle {
+        RoundBox {
             implicitWidth: 52
             implicitHeight: 52
             radius: 12

@@ -1,4 +1,5 @@
 import QtQuick
+import Setupmate.Drawing
 
 // What the hard keys and the display's buttons share. `number` counts as the families "bu" and "ba" do.
 Pressable {
@@ -9,6 +10,8 @@ Pressable {
     readonly property string mark: remote.badMark ? Movie.get(Movie.slot("ba", number)) : ""
 
     objectName: `key ${number}`
+    // Above its neighbours, which its badge overlaps.
+    z: mark !== "" ? 1 : 0
     enabled: remote.interactive
     focusPolicy: Qt.ClickFocus
 
@@ -16,7 +19,7 @@ Pressable {
     Component.onCompleted: remote.keys.push(key)
 
     // The chosen key is filled green, so that it does not look like the orange ring of the keyboard focus.
-    Rectangle {
+    RoundBox {
         anchors.fill: parent
         anchors.margins: -3
         visible: key.remote.selected === key.number

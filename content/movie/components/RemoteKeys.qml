@@ -1,4 +1,5 @@
 import QtQuick
+import Setupmate.Drawing
 
 // The body of a pictured remote: one tab stop, within which the arrow keys move from key to key.
 FocusScope {
@@ -26,19 +27,28 @@ FocusScope {
         ahead.sort((a, b) => a.along + 2 * a.aside - b.along - 2 * b.aside)[0]?.key.forceActiveFocus()
     }
 
+    // The keyboard starts on the key drawn as chosen and follows it, so that there is only one mark to look for.
+    function focusSelected() {
+        if (activeFocus)
+            keys.find(key => key.number === selected && key.visible)?.forceActiveFocus()
+    }
+
     activeFocusOnTab: interactive
+
+    onActiveFocusChanged: focusSelected()
+    // After the display has turned to the key's page.
+    onSelectedChanged: Qt.callLater(focusSelected)
 
     Keys.onLeftPressed: move(-1, 0)
     Keys.onRightPressed: move(1, 0)
     Keys.onUpPressed: move(0, -1)
     Keys.onDownPressed: move(0, 1)
 
-    Rectangle {
+    RoundBox {
         anchors.fill: parent
         radius: 22
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#39424f" }
-            GradientStop { position: 1; color: "#1c222b" }
-        }
+        color: "#39424f"
+        bottomColor: "#1c222b"
+        border.width: 0
     }
 }

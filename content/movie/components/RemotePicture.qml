@@ -1,4 +1,5 @@
 import QtQuick
+import Setupmate.Drawing
 import QtQuick.Layouts
 
 // The whole remote: the display with buttons 0 to 47 and the hard keys 50 to 90. `clicked` gives a key's number.
@@ -48,7 +49,7 @@ RemoteKeys {
                 Layout.preferredWidth: 1
                 implicitHeight: 26
 
-                background: Rectangle { radius: Style.radius; color: key.down ? "#7d8ba0" : key.hovered ? "#626f82" : "#4c5767" }
+                background: RoundBox { radius: Style.radius; color: key.down ? "#7d8ba0" : key.hovered ? "#626f82" : "#4c5767" }
                 contentItem: Label {
                     text: key.text
                     color: picture.nameOf(key.number) ? "white" : "#aab3c0"

@@ -1,4 +1,5 @@
 import QtQuick
+import Setupmate.Drawing
 import QtQuick.Templates as T
 
 T.ScrollBar {
@@ -9,5 +10,5 @@ T.ScrollBar {
     minimumSize: 0.08
     visible: size < 1
 
-    contentItem: Rectangle { radius: 3; color: bar.pressed ? Style.softInk : Style.faintInk }
+    contentItem: RoundBox { radius: 3; color: bar.pressed ? Style.softInk : Style.faintInk }
 }

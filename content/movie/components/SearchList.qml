@@ -10,7 +10,8 @@ ColumnLayout {
     // What the box shows of the variable.
     property string text: Movie.get(variable)
     property alias placeholderText: box.placeholderText
-    property alias emptyText: list.emptyText
+    // Said when nothing matches what was typed.
+    property string emptyText
     property string typed
 
     signal picked(string entry)
@@ -42,6 +43,7 @@ ColumnLayout {
         id: list
         activeFocusOnTab: false
         entries: search.matches()
+        emptyText: search.typed ? search.emptyText : ""
         current: entries.indexOf(search.text)
         onPicked: (index, entry) => {
             Movie.set(search.variable, entry)

@@ -1,4 +1,5 @@
 import QtQuick
+import Setupmate.Drawing
 import QtQuick.Layouts
 
 // A box over the dimmed screen, with a title, a text, perhaps some controls, and a row of buttons.
@@ -17,7 +18,7 @@ FocusScope {
 
     Keys.onEscapePressed: dismissed()
 
-    Rectangle {
+    RoundBox {
         anchors.fill: parent
         color: "#8c101a28"
 

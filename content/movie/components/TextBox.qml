@@ -7,6 +7,11 @@ T.TextField {
     id: box
 
     required property string variable
+    // Enter then ends the typing and stays on the screen, instead of going on.
+    property bool finishedByEnter
+
+    // Enter was pressed, with finishedByEnter.
+    signal finished
 
     objectName: variable
     Layout.fillWidth: true
@@ -25,6 +30,14 @@ T.TextField {
 
     text: Movie.get(variable)
     onTextEdited: Movie.set(variable, text)
+    Keys.onReturnPressed: event => finish(event)
+    Keys.onEnterPressed: event => finish(event)
+
+    function finish(event) {
+        event.accepted = finishedByEnter
+        if (finishedByEnter)
+            finished()
+    }
 
     background: Card {}
 

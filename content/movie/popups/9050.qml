@@ -1,4 +1,5 @@
 import QtQuick
+import Setupmate.Drawing
 import QtQuick.Layouts
 import "../components"
 
@@ -12,13 +13,13 @@ Popup {
 
     Component.onCompleted: Movie.set("ls_numb", 0)
 
-    Rectangle {
+    RoundBox {
         Layout.fillWidth: true
         implicitHeight: 10
         radius: 5
         color: Style.accentWash
 
-        Rectangle { width: parent.width * download.percent / 100; height: parent.height; radius: 5; color: Style.accent }
+        RoundBox { width: parent.width * download.percent / 100; height: parent.height; radius: 5; color: Style.accent }
     }
 
     Paragraph { text: `${download.percent}%` }

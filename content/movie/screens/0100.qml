@@ -7,10 +7,19 @@ Step {
     readonly property bool activities: Movie.get("ls_curr").startsWith("Activit")
     readonly property string icon: preview.selected < 0 ? "" : Movie.slot("fl", preview.selected)
 
+    // The used place before or after the chosen one, in the order of the menu; -1 at either end.
+    function neighbour(distance) {
+        const used = Movie.used("de", 24)
+        const place = used.indexOf(preview.selected)
+        return place < 0 ? -1 : used[place + distance] ?? -1
+    }
+
     // The program changes its own list only; the names and icons on show are moved here.
     function move(distance) {
         const from = preview.selected
-        const to = from + distance
+        const to = neighbour(distance)
+        if (to < 0)
+            return
         Movie.set("ls_sour", from)
         Movie.set("ls_targ", to)
         for (const family of ["de", "fl"])
@@ -43,13 +52,8 @@ Step {
     aside: [
         MenuPreview { id: preview; activities: step.activities; interactive: true; onClicked: number => selected = number },
         RowLayout {
-            PushButton { Layout.fillWidth: true; text: "Move up"; enabled: preview.selected > 0; onClicked: step.move(-1) }
-            PushButton {
-                Layout.fillWidth: true
-                text: "Move down"
-                enabled: preview.selected >= 0 && preview.selected < 23
-                onClicked: step.move(1)
-            }
+            PushButton { Layout.fillWidth: true; text: "Move up"; enabled: step.neighbour(-1) >= 0; onClicked: step.move(-1) }
+            PushButton { Layout.fillWidth: true; text: "Move down"; enabled: step.neighbour(1) >= 0; onClicked: step.move(1) }
         }
     ]
 }

@@ -26,6 +26,38 @@ CString SecondLabel(const CUBDragItem& item)
     return item.looks[0].GetText();
 }
 
+// The card of the resource, widened in its middle when a text needs more room than it has.
+CBitmap MakeLabel(const CUBDragItem* item)
+{
+    constexpr CSize kCard = TUBDragSupport::kLabelImageSize;
+    constexpr int kTextMargin = 5;
+    CBitmap card = ResourceModule::LoadBitmap(TUBDragSupport::kImageResource);
+    CBitmap measure(CSize{1, 1});
+    CDC measuring(measure);
+    measuring.SelectObject(LabelFont(kLabelFontHeight));
+    int width = kCard.cx;
+    if (item)
+        for (const auto& [place, text] :
+             {std::pair{kNamePlace, item->name}, std::pair{kCaptionPlace, SecondLabel(*item)}})
+            width = std::max(width, place.x + measuring.GetTextExtent(text).cx + kTextMargin);
+
+    CBitmap label(CSize{width, kCard.cy}, kMaskColor);
+    CDC dc(label);
+    const CDC source(card);
+    const int half = kCard.cx / 2;
+    dc.BitBlt({0, 0, half, kCard.cy}, source);
+    for (int x = half; x < width - half; ++x)
+        dc.BitBlt({x, 0, x + 1, kCard.cy}, source, {half, 0});
+    dc.BitBlt({width - half, 0, width, kCard.cy}, source, {half, 0});
+    if (item) {
+        dc.SelectObject(LabelFont(kLabelFontHeight));
+        dc.SetTextColor(RGB(0, 0, 0));
+        dc.TextOut(kNamePlace, item->name);
+        dc.TextOut(kCaptionPlace, SecondLabel(*item));
+    }
+    return label;
+}
+
 CRect Union(const CRect& a, const CRect& b)
 {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
@@ -275,16 +307,9 @@ std::optional<std::pair<CBitmap, CRect>> TUBDragSupport::MakeImage(CPoint cursor
                 united = united ? Union(*united, item->rect) : item->rect;
 
     if (!united) {
-        CBitmap label(kLabelImageSize, kMaskColor);
-        CDC dc(label);
-        dc.DrawBitmap(CPoint{}, ResourceModule::LoadBitmap(kImageResource));
-        if (!items.empty()) {
-            dc.SelectObject(LabelFont(kLabelFontHeight));
-            dc.SetTextColor(RGB(0, 0, 0));
-            dc.TextOut(kNamePlace, items.front()->name);
-            dc.TextOut(kCaptionPlace, SecondLabel(*items.front()));
-        }
-        return std::pair{std::move(label), CRect::At(cursor, kLabelImageSize)};
+        CBitmap label = MakeLabel(items.empty() ? nullptr : items.front().get());
+        const CSize size = label.Bounds().Size();
+        return std::pair{std::move(label), CRect::At(cursor, size)};
     }
 
     CRect area = *united;

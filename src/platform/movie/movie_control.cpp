@@ -3,6 +3,7 @@
 #include "platform/files/file_system.h"
 #include "platform/files/path.h"
 #include "platform/movie/movie_host.h"
+#include "platform/movie/round_box.h"
 #include "platform/ui/qt/widget_of.h"
 
 #include <QQmlContext>
@@ -51,6 +52,7 @@ std::unique_ptr<QWidget> CMovieControl::MakeWidget()
     // The movies are flat and still, and this way they need no graphics driver.
     if (QQuickWindow::sceneGraphBackend() != "software")
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    RoundBox::Register();
     auto view = std::make_unique<QQuickWidget>();
     view->setResizeMode(QQuickWidget::SizeRootObjectToView);
 

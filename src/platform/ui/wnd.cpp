@@ -163,10 +163,20 @@ void CWnd::SetCursor(Cursor cursor)
 
 void CWnd::ShowWindow(ShowCommand command)
 {
-    constexpr void (QWidget::*kActions[])() = {&QWidget::hide, &QWidget::show, &QWidget::showMinimized,
-                                               &QWidget::showMaximized, &QWidget::showNormal};
-    if (IsWindow())
-        std::invoke(kActions[static_cast<int>(command)], Widget());
+    if (!IsWindow())
+        return;
+    switch (command) {
+    case ShowCommand::Hide:
+        return Widget()->hide();
+    case ShowCommand::Show:
+        return Widget()->show();
+    case ShowCommand::Minimize:
+        return Widget()->showMinimized();
+    case ShowCommand::Maximize:
+        return m_peer->Maximize();
+    case ShowCommand::Restore:
+        return m_peer->Restore();
+    }
 }
 
 bool CWnd::IsWindowVisible() const
@@ -205,6 +215,20 @@ void CWnd::SetFocus()
 {
     if (IsWindow())
         Widget()->setFocus();
+}
+
+void CWnd::SetActiveWindow()
+{
+    if (!IsWindow())
+        return;
+    QWidget* const window = Widget()->window();
+    window->raise();
+    window->activateWindow();
+}
+
+bool CWnd::IsActiveWindow() const
+{
+    return IsWindow() && Widget()->isActiveWindow();
 }
 
 CRect CWnd::GetClientRect() const

@@ -84,6 +84,9 @@ public:
     void EnableWindow(bool enable);
     bool IsWindowEnabled() const;
     void SetFocus();
+    // Raises this window's top-level window and gives it the keyboard, also where no window manager would.
+    void SetActiveWindow();
+    bool IsActiveWindow() const;
 
     CRect GetClientRect() const;
     // On the screen.

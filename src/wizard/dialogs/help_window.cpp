@@ -30,7 +30,7 @@ void CDlgWizardHelp::ShowSlideHelp(CWnd* parent, int slide)
     m_moviePath = ProgramFolder() + "Help/" + HelpFileName(slide);
     m_playAtStart = false;
     if (FileExists(CMovieControl::ResolveMovie(m_moviePath)) && Create(parent))
-        ShowWindow();
+        Reveal();
 }
 
 void CDlgWizardHelp::ShowSystemMovie(CWnd* parent, const CString& fileName)
@@ -44,7 +44,23 @@ void CDlgWizardHelp::ShowSystemMovie(CWnd* parent, const CString& fileName)
     const CPoint middle = CRect::At({}, Desktop::Get().ScreenSize()).CenterPoint();
     MoveWindow(m_rect.Offset(middle - m_rect.CenterPoint()));
     KeepOnScreen();
+    Reveal();
+}
+
+void CDlgWizardHelp::Hide()
+{
+    if (!IsWindowVisible())
+        return;
+    ShowWindow(ShowCommand::Hide);
+    if (CWnd* const owner = GetParent(); owner && owner->IsWindowVisible())
+        owner->SetActiveWindow();
+}
+
+void CDlgWizardHelp::Reveal()
+{
     ShowWindow();
+    SetActiveWindow();
+    m_movie.SetFocus();
 }
 
 void CDlgWizardHelp::DoDataExchange()
@@ -57,6 +73,9 @@ void CDlgWizardHelp::OnInitDialog()
     m_movie.LoadMovie(m_moviePath);
     if (m_playAtStart)
         m_movie.Play();
+    // A screen smaller than the page gets a window of its own size, whose Close button can still be reached.
+    const CSize screen = Desktop::Get().ScreenSize();
+    m_rect = CRect::At(m_rect.TopLeft(), {std::min(m_rect.Width(), screen.cx), std::min(m_rect.Height(), screen.cy)});
     MoveWindow(m_rect);
     KeepOnScreen();
     m_movie.MoveWindow(m_rect);

@@ -21,8 +21,8 @@ public:
     void ShowSlideHelp(CWnd* parent, int slide);
     // A movie of the folder "system"; the window stays empty when it is missing.
     void ShowSystemMovie(CWnd* parent, const CString& fileName);
-    // Does nothing when there is no window.
-    void Hide() { ShowWindow(ShowCommand::Hide); }
+    // Gives the keyboard back to the window that opened it. Does nothing when there is no window.
+    void Hide();
 
 protected:
     void DoDataExchange() override;
@@ -32,6 +32,8 @@ protected:
 
 private:
     bool IsInDragBand(CPoint screenPoint) const;
+    // With the keyboard, for Esc to close it.
+    void Reveal();
 
     CRect m_rect;
     CString m_moviePath;

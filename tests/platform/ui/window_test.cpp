@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <thread>
 
@@ -66,6 +67,17 @@ TEST(Window, MessagesFromAnotherThreadArriveInOrderUntilItCloses)
     RunMessageLoop([&] { return !window.IsWindow(); });
     PumpMessages();
     EXPECT_THAT(window.log, ElementsAre("timer 7", "message 1024", "message 16"));
+}
+
+// As a window manager would: where there is none, the desktop may size a window below its minimum.
+TEST(Window, KeepsItsMinimumSizeWhenSizedFromOutside)
+{
+    Probe window;
+    ASSERT_TRUE(window.Create({.rect = {0, 0, 400, 300}, .style = Style::kResizable}));
+    window.SetMinimumSize({300, 200});
+    window.Widget()->windowHandle()->resize(150, 250);
+    PumpMessages();
+    EXPECT_EQ(window.GetClientRect().Size(), (CSize{300, 250}));
 }
 
 TEST(Dialog, EndsByButtonKeyOrClose)

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
 #include <QThread>
+#include <QTreeView>
 
 namespace {
 
@@ -39,6 +41,17 @@ QStringList NameFilters(const CString& filter)
         filters << pieces[i].section('(', 0, 0).trimmed() + " (" + patterns + ')';
     }
     return filters;
+}
+
+// Sizes, kinds and dates are shown whole, and the names take the rest of the width.
+void ShowColumnsWhole(const QFileDialog& dialog)
+{
+    for (QTreeView* const files : dialog.findChildren<QTreeView*>()) {
+        QHeaderView* const header = files->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
 }
 
 } // namespace
@@ -86,6 +99,7 @@ std::optional<CString> WindowPrompts::Choose(const FileRequest& request)
         const QSize roomy(860, 540);
         const QScreen* screen = dialog.screen();
         dialog.resize(screen ? roomy.boundedTo(screen->availableGeometry().size() * 9 / 10) : roomy);
+        ShowColumnsWhole(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return PathFromQt(dialog.selectedFiles().first());

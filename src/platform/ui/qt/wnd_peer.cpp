@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -190,8 +192,10 @@ bool CWnd::Peer::eventFilter(QObject* watched, QEvent* event)
         m_window.OnClose();
         return true;
     case QEvent::Resize:
-        if (event->spontaneous())
+        if (event->spontaneous()) {
+            KeepMinimumSize();
             CorrectPlacement(&CWnd::OnSizing);
+        }
         m_window.Resized();
         break;
     case QEvent::Move:
@@ -229,6 +233,38 @@ void CWnd::Peer::RecoverPosition()
     const std::optional<QPoint> corner = std::exchange(m_shownAt, std::nullopt);
     if (corner && (m_window.m_style & Style::kFrameless) && m_widget->pos().isNull() && !m_widget->isMaximized())
         m_widget->move(*corner);
+}
+
+// A window manager holds a window to its minimum size; without one, a window may be sized smaller from outside.
+void CWnd::Peer::KeepMinimumSize()
+{
+    const QSize size = m_widget->size();
+    const QSize least = size.expandedTo(m_widget->minimumSize());
+    if (m_widget->isWindow() && !m_widget->isMinimized() && least != size)
+        m_widget->resize(least);
+}
+
+void CWnd::Peer::Maximize()
+{
+    const QRect normal = m_widget->geometry();
+    m_widget->showMaximized();
+    // A window manager answers at once; one that has not after this long is taken to be missing.
+    constexpr int kAnswerMilliseconds = 300;
+    QTimer::singleShot(kAnswerMilliseconds, this, [this, normal] {
+        if (!m_widget || !m_widget->isMaximized() || m_widget->geometry() != normal || !m_widget->screen())
+            return;
+        m_filledFrom = normal;
+        m_widget->setGeometry(m_widget->screen()->availableGeometry());
+        // Qt takes a window that is placed anew to be no longer maximised.
+        m_widget->setWindowState(m_widget->windowState() | Qt::WindowMaximized);
+    });
+}
+
+void CWnd::Peer::Restore()
+{
+    m_widget->showNormal();
+    if (const std::optional<QRect> normal = std::exchange(m_filledFrom, std::nullopt))
+        m_widget->setGeometry(*normal);
 }
 
 void CWnd::Peer::CorrectPlacement(void (CWnd::*rule)(CRect&))

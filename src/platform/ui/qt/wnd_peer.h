@@ -25,6 +25,9 @@ public:
     bool KillTimer(int id);
     void Capture();
     void ReleaseCapture();
+    // Where no window manager acts on these, the window fills the screen and comes back itself.
+    void Maximize();
+    void Restore();
 
 private:
     class Canvas;
@@ -38,10 +41,12 @@ private:
     void RouteMouse(QObject& watched, QMouseEvent& event);
     void CorrectPlacement(void (CWnd::*rule)(CRect&));
     void RecoverPosition();
+    void KeepMinimumSize();
     void LoseCapture();
 
     CWnd& m_window;
     QPointer<QWidget> m_widget;
-    std::optional<QPoint> m_shownAt; // until the window is first painted
-    std::map<int, int> m_timers;     // Qt's timer for each of the window's ids
+    std::optional<QPoint> m_shownAt;   // until the window is first painted
+    std::map<int, int> m_timers;       // Qt's timer for each of the window's ids
+    std::optional<QRect> m_filledFrom; // the place before this made the window fill the screen
 };
