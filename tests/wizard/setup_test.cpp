@@ -134,9 +134,8 @@ TEST_F(SetupRoad, StartingAnewAsksBeforeTheDevicesAreLost)
 {
     user.GoTo(kWelcome);
     const int names = user.Choose(1);
-    ASSERT_EQ(user.Set("de00", "TV").Set("de01", "DVD").Next(), kCategories);
-    ASSERT_EQ(user.Back(), names);
-    ASSERT_EQ(user.Back(), kWelcome);
+    // Straight back from the names just typed.
+    ASSERT_EQ(user.Set("de00", "TV").Set("de01", "DVD").Back(), kWelcome);
 
     EXPECT_EQ(user.Choose(1), kWelcome);
     EXPECT_THAT(user.PopupText().str(), HasSubstr("will be lost"));

@@ -17,17 +17,30 @@ public:
 
     bool OnNext() override
     {
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            Wizard().SetDeviceName(ListKind::Devices, slot, TypedName(slot));
-            Devices().At(slot).CreateDefaultCategory();
-        }
+        ApplyNames();
         if (File().GetCount(false) > 0)
             return JumpToSlide(slide::kCategories);
         ShowMessageBox("Please create least one device.", CWMessageBox::Type::Ok, box_id::kNone);
         return true;
     }
 
+    // Going back keeps the names typed here: the first screen asks before a new setup throws them away.
+    bool VetoLeave(Leaving leaving) override
+    {
+        if (leaving == Leaving::ToPrevious)
+            ApplyNames();
+        return false;
+    }
+
 protected:
+    void ApplyNames() const
+    {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            Wizard().SetDeviceName(ListKind::Devices, slot, TypedName(slot));
+            Devices().At(slot).CreateDefaultCategory();
+        }
+    }
+
     CString TypedName(int slot) const { return CleanDeviceName(Movie().GetRow("flob.ls_de", slot)); }
 };
 
