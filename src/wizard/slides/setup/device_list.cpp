@@ -17,26 +17,30 @@ public:
 
     bool OnNext() override
     {
-        ApplyNames();
+        ApplyNames(true);
         if (File().GetCount(false) > 0)
             return JumpToSlide(slide::kCategories);
         ShowMessageBox("Please create least one device.", CWMessageBox::Type::Ok, box_id::kNone);
         return true;
     }
 
-    // Going back keeps the names typed here: the first screen asks before a new setup throws them away.
+    // Going back keeps the names typed here, so that the first screen asks before a new setup throws them away. Only
+    // Next removes the devices whose rows were emptied.
     bool VetoLeave(Leaving leaving) override
     {
         if (leaving == Leaving::ToPrevious)
-            ApplyNames();
+            ApplyNames(false);
         return false;
     }
 
 protected:
-    void ApplyNames() const
+    void ApplyNames(bool removeEmptied) const
     {
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            Wizard().SetDeviceName(ListKind::Devices, slot, TypedName(slot));
+            const CString name = TypedName(slot);
+            if (name.IsEmpty() && !removeEmptied)
+                continue;
+            Wizard().SetDeviceName(ListKind::Devices, slot, name);
             Devices().At(slot).CreateDefaultCategory();
         }
     }
