@@ -7,8 +7,7 @@
 namespace {
 
 constexpr std::uint16_t kVersion = 12;
-constexpr std::uint32_t kMarker = 0x325A5751; // "QWZ2"
-// The blocks of version 12 that were saved before the fields took their present order.
+// The blocks that were saved before the fields took their present order begin with the version and this.
 constexpr std::uint32_t kFirstLayoutMarker = 0x5A495751; // "QWIZ"
 constexpr std::uint16_t kKeptStatusFlags = 0x7F;
 constexpr std::size_t kLongestHistory = 1000;
@@ -51,7 +50,8 @@ void VisitRemote(RemoteSettings& remote, Visit& visit)
         visit(remote.*field);
 }
 
-// The block's fields in their stored order, for both reading and writing.
+// The block's fields in their stored order, for both reading and writing. The version stands among them; a block of
+// another version is not read.
 template <typename Visit>
 void VisitFields(WizardSettings& settings, Visit visit)
 {
@@ -59,6 +59,10 @@ void VisitFields(WizardSettings& settings, Visit visit)
     VisitRemote(settings.remote, visit);
     visit(settings.status.deviceId, settings.status.flags, settings.status.word);
     visit(settings.currentActivityId, settings.currentManualDeviceId, settings.setupKind);
+    std::uint16_t version = kVersion;
+    visit(version);
+    if (version != kVersion)
+        throw CArchiveException(CArchiveException::badData);
     VisitFlags(visit, settings.styles.devices.largeText, settings.styles.activities.largeText);
     VisitFlags(visit, settings.saveEnabled, settings.sendEnabled);
     visit(settings.currentSlide);
@@ -88,13 +92,12 @@ bool CWizardConfigEx::LoadFile(R2VZObjArchive& archive)
 {
     ResetSettings(true);
     try {
-        if (archive.Get<std::uint16_t>() == kVersion) {
-            const auto marker = archive.Get<std::uint32_t>();
-            if (marker == kMarker)
-                ReadBlock(archive, [](WizardSettings& settings, auto visit) { VisitFields(settings, visit); });
-            else if (marker == kFirstLayoutMarker)
-                ReadBlock(archive,
-                          [](WizardSettings& settings, auto visit) { VisitFirstLayoutFields(settings, visit); });
+        const std::uint32_t start = archive.GetPosition();
+        if (archive.Get<std::uint16_t>() == kVersion && archive.Get<std::uint32_t>() == kFirstLayoutMarker) {
+            ReadBlock(archive, [](WizardSettings& settings, auto visit) { VisitFirstLayoutFields(settings, visit); });
+        } else {
+            archive.Seek(start);
+            ReadBlock(archive, [](WizardSettings& settings, auto visit) { VisitFields(settings, visit); });
         }
     } catch (const CArchiveException&) {
         ResetSettings(true);
@@ -119,7 +122,6 @@ void CWizardConfigEx::ReadBlock(R2VZObjArchive& archive, VisitBlockFields visitF
 
 bool CWizardConfigEx::SaveFile(R2VZObjArchive& archive)
 {
-    archive << kVersion << kMarker;
     VisitFields(*this, [&](const auto&... fields) { (archive << ... << fields); });
     archive << static_cast<std::uint16_t>(m_history.size());
     for (const PROGRAMMING_STATUS& step : m_history)

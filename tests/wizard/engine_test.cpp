@@ -32,9 +32,8 @@ CWizardConfigEx Loaded(ByteView block)
 TEST(WizardBlock, HasItsLayoutAndSurvivesDamage)
 {
     CWizardConfigEx fresh;
-    EXPECT_EQ(BlockOf(fresh),
-              Hex("0C00 51575A32  01 FF 01 FF 01  1E 01 05 01 32 03 00 14  0000 0000 0000  0000 0000 0000"
-                  "00 00 00 00  0000  0000 0000 0000  06 57696E746572 05 416C706861  0000"));
+    EXPECT_EQ(BlockOf(fresh), Hex("01 FF 01 FF 01  1E 01 05 01 32 03 00 14  0000 0000 0000  0000 0000 0000  0C00"
+                                  "00 00 00 00  0000  0000 0000 0000  06 57696E746572 05 416C706861  0000"));
 
     CWizardConfigEx config;
     config.tvDeviceId = 2;
@@ -43,15 +42,18 @@ TEST(WizardBlock, HasItsLayoutAndSurvivesDamage)
     config.SetProgrammingDevice(0x101, R2Torv::kGroupActivities);
     config.PushHistory(330, 5);
     const Bytes block = BlockOf(config);
-    EXPECT_EQ(block, Hex("0C00 51575A32  01 FF 01 FF 01  1E 01 05 01 32 03 00 14  0101 4000 0500  0101 0000 0300"
+    EXPECT_EQ(block, Hex("01 FF 01 FF 01  1E 01 05 01 32 03 00 14  0101 4000 0500  0101 0000 0300  0C00"
                          "00 01 00 00  0000  0000 0000 0200  06 57696E746572 05 416C706861"
                          "0100  4A01 0101 4000 0500"));
     EXPECT_EQ(Loaded(block).History(), config.History());
     EXPECT_TRUE(static_cast<WizardSettings>(Loaded(block)) == config);
 
     SweepDamage(block, [](ByteView bytes) { return IsThemeName(Loaded(bytes).styles.devices.theme); });
-    for (const char* foreign : {"0B00 51575A32 00", "0C00 00000000 00", "0D00"})
-        EXPECT_TRUE(static_cast<WizardSettings>(Loaded(Hex(foreign))) == WizardSettings()) << foreign;
+    // Another version, or the first layout's beginning with something else after it.
+    Bytes otherVersion = block;
+    otherVersion.at(25) = 0x0D;
+    for (const Bytes& foreign : {otherVersion, Hex("0C00 00000000 00"), Hex("0D00")})
+        EXPECT_TRUE(static_cast<WizardSettings>(Loaded(foreign)) == WizardSettings()) << foreign.size();
 }
 
 TEST(WizardBlock, OpensTheBlocksOfTheFirstLayoutAsTheyWere)

@@ -134,9 +134,8 @@ TEST_F(SetupRoad, StartingAnewAsksBeforeTheDevicesAreLost)
 {
     user.GoTo(kWelcome);
     const int names = user.Choose(1);
-    ASSERT_EQ(user.Set("de00", "TV").Set("de01", "DVD").Next(), kCategories);
-    ASSERT_EQ(user.Back(), names);
-    ASSERT_EQ(user.Back(), kWelcome);
+    // Straight back from the names just typed.
+    ASSERT_EQ(user.Set("de00", "TV").Set("de01", "DVD").Back(), kWelcome);
 
     EXPECT_EQ(user.Choose(1), kWelcome);
     EXPECT_THAT(user.PopupText().str(), HasSubstr("will be lost"));
@@ -145,7 +144,9 @@ TEST_F(SetupRoad, StartingAnewAsksBeforeTheDevicesAreLost)
     EXPECT_EQ(user.Get("de00") + "|" + user.Get("de01"), "TV|DVD");
     EXPECT_EQ(user.Device(2).GetDeviceName(), "DVD");
 
-    ASSERT_EQ(user.Back(), kWelcome);
+    // Only Next removes a device whose row was emptied.
+    ASSERT_EQ(user.Set("de00", "").Back(), kWelcome);
+    EXPECT_EQ(user.Device(1).GetDeviceName(), "TV");
     user.Choose(1);
     EXPECT_EQ(user.Press("Start Anew"), names);
     EXPECT_EQ(user.Get("de00"), "");

@@ -17,17 +17,34 @@ public:
 
     bool OnNext() override
     {
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            Wizard().SetDeviceName(ListKind::Devices, slot, TypedName(slot));
-            Devices().At(slot).CreateDefaultCategory();
-        }
+        ApplyNames(true);
         if (File().GetCount(false) > 0)
             return JumpToSlide(slide::kCategories);
         ShowMessageBox("Please create least one device.", CWMessageBox::Type::Ok, box_id::kNone);
         return true;
     }
 
+    // Going back keeps the names typed here, so that the first screen asks before a new setup throws them away. Only
+    // Next removes the devices whose rows were emptied.
+    bool VetoLeave(Leaving leaving) override
+    {
+        if (leaving == Leaving::ToPrevious)
+            ApplyNames(false);
+        return false;
+    }
+
 protected:
+    void ApplyNames(bool removeEmptied) const
+    {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const CString name = TypedName(slot);
+            if (name.IsEmpty() && !removeEmptied)
+                continue;
+            Wizard().SetDeviceName(ListKind::Devices, slot, name);
+            Devices().At(slot).CreateDefaultCategory();
+        }
+    }
+
     CString TypedName(int slot) const { return CleanDeviceName(Movie().GetRow("flob.ls_de", slot)); }
 };
 
