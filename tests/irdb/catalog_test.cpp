@@ -106,6 +106,16 @@ TEST(IrCatalogue, ListsBrandsAndPartnerGroups)
     EXPECT_EQ(catalogue.GetBrands()[last - 1].name, "XANTECH");
     EXPECT_EQ(catalogue.FindBrandNextWithDevice(brand, kLight), 0);
     EXPECT_EQ(brand, "XANTECH");
+    // The walk over every brand also names the class that holds the codes, which for a partner group is its own.
+    int deviceId = -1;
+    ASSERT_TRUE(catalogue.FindBrandFirstEx(brand, deviceId, kTnW));
+    std::vector<std::pair<CString, int>> groups{{brand, deviceId}};
+    while (catalogue.FindBrandNextEx(brand, deviceId, kTnW))
+        groups.emplace_back(brand, deviceId);
+    EXPECT_THAT(groups, Contains(std::pair<CString, int>{"Zone B Units", 241}));
+    EXPECT_EQ(std::pair(brand, deviceId), groups.back());
+    EXPECT_FALSE(catalogue.FindBrandFirstEx(brand, deviceId, 0x7FFF));
+    EXPECT_EQ(std::pair(brand, deviceId), groups.back());
     EXPECT_EQ(catalogue.ComboDeviceBrandNameToDeviceID(kTnW, "Zone B Units"), 241);
     EXPECT_EQ(catalogue.ComboDeviceBrandNameToDeviceID(kMediaPc, "HP"), kAux);
     EXPECT_TRUE(catalogue.IsBrandHasSubDeviceID("T & W (Zone B Units)"));

@@ -53,15 +53,20 @@ int TYvrSetupNumber::FindBrandNextWithDevice(CString& name, int listingId, int s
     return static_cast<int>(m_cursor);
 }
 
-const BRAND_LIST* TYvrSetupNumber::FindBrandFirstEx(int listingId)
+bool TYvrSetupNumber::FindBrandFirstEx(CString& name, int& deviceId, int listingId)
 {
     m_cursor = 0;
-    return FindBrandNextEx(listingId);
+    return FindBrandNextEx(name, deviceId, listingId);
 }
 
-const BRAND_LIST* TYvrSetupNumber::FindBrandNextEx(int listingId)
+bool TYvrSetupNumber::FindBrandNextEx(CString& name, int& deviceId, int listingId)
 {
-    return NextBrand(listingId, 0);
+    const BRAND_LIST* brand = NextBrand(listingId, 0);
+    if (!brand)
+        return false;
+    name = brand->name;
+    deviceId = brand->deviceId;
+    return true;
 }
 
 const BRAND_LIST* TYvrSetupNumber::FindByDevice(int deviceId, const CString& brand) const

@@ -29,8 +29,10 @@ public:
     // and leaves `name` as it was.
     int FindBrandFirstWithDevice(CString& name, int listingId, int setupNumber = 0);
     int FindBrandNextWithDevice(CString& name, int listingId, int setupNumber = 0);
-    const BRAND_LIST* FindBrandFirstEx(int listingId);
-    const BRAND_LIST* FindBrandNextEx(int listingId);
+    // The same walk over every brand of a class, which also gives the class that holds its codes. False when none
+    // is left, with `name` and `deviceId` as they were.
+    bool FindBrandFirstEx(CString& name, int& deviceId, int listingId);
+    bool FindBrandNextEx(CString& name, int& deviceId, int listingId);
 
     std::optional<int> ComboDeviceBrandNameToDeviceID(int listingId, const CString& brand) const;
     // True for the partner groups, whose listing id is not the class of their codes.
