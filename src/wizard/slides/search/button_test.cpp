@@ -76,17 +76,10 @@ private:
         m_learning->Prepare([&](int index) { return device.GetButtonByWizardButtonIndex(index, false).IsBadMarked(); });
     }
 
-    // The learned code takes the place of what the button did. A signal that a learned record cannot hold is not.
     bool OnLearned(int index, const PulseTrain& signal)
     {
-        const R2DKLButton button = Device().GetButtonByWizardButtonIndex(index, true);
-        const auto learned = LearnPulseTrain(signal);
-        if (!button || !learned)
+        if (!StoreLearnedSignal(*this, index, signal))
             return false;
-        const R2DKLActionList actions = button.GetBeforeActionList(true);
-        actions.DeleteAll();
-        actions.AddActionDefaultIRCode_Learned160(*learned);
-        button.SetBadMark(false);
         Movie().SetVariable(Format("flob.ls_ba%02d", index), "1");
         return true;
     }

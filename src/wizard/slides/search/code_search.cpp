@@ -36,6 +36,7 @@ CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<bool(int, 
     return CUsbLearning(page.Movie(), {
                                           .usb = [&page] { return &page.Connection().Usb(); },
                                           .showNotConnected = [&page] { ShowLearningNotConnected(page.Box()); },
+                                          .showProblem = [&page](const CString& text) { page.Box().ShowNotice(text); },
                                           .learned = std::move(learned),
                                       });
 }
