@@ -107,9 +107,13 @@ bool SimulatedRemote::TakeLearnedSignal(Bytes& answer)
         return true;
     const CString path = JoinPath(folder, file->name);
     const auto content = ReadWholeFile(path);
-    if (!content && FileExists(path))
-        return Refuse(path, Format("it cannot be read (%s)", LastErrorText().c_str()), answer);
-    if (!content || !IsStill(file->name, *content))
+    if (!content) {
+        const CString reason = LastErrorText();
+        if (!FileExists(path))
+            return true; // taken away before it could be read
+        return Refuse(path, Format("it cannot be read (%s)", reason.c_str()), answer);
+    }
+    if (!IsStill(file->name, *content))
         return true;
     const SignalFile parsed = ParseSignal(AsText(*content));
     if (!parsed.signal)
