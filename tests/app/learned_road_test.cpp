@@ -196,31 +196,34 @@ TEST_F(LearnedRoad, TheLearningScreenRefusesWhatItCannotHoldAndLearnsSingleFrame
                            .GetActionIRCodeAt(0)
                            .GetPtrData());
     };
-    const Bytes powerBefore = code(db_button::kPowerOn);
     ASSERT_TRUE(PumpUntil([&] { return User().Sees("For the button ON"); }));
     User().TakePicture("learning ON");
-
-    Point("air conditioner.txt", LearnFile(LongMessage(599).durations));
-    ASSERT_TRUE(PumpUntil([&] { return User().Sees("This signal is too long to learn"); }));
-    User().TakePicture("too long to learn");
-    User().Click("OK");
-    EXPECT_EQ(program->Variable("ba50"), "0");
-    EXPECT_EQ(code(db_button::kPowerOn), powerBefore) << "the button keeps its code";
 
     // A script writes the RC5 frame a little at a time.
     const std::vector<int> rc5 = AsReceived(Signal({Rc5(1, 0x00, 0x0C)}), 11);
     const CString script = folder / "write slowly.sh";
-    CString lines = "f=\"$1/learn/rc5.txt\"\nprintf 'carrier 36000\\n' > \"$f\"\n";
+    CString lines = "mkdir -p \"$1/learn\"\nf=\"$1/learn/rc5.txt\"\nprintf 'carrier 36000\\n' > \"$f\"\n";
     for (std::size_t i = 0; i < rc5.size(); ++i)
         lines += Format("sleep 0.1\nprintf '%%s ' %c%d >> \"$f\"\n", i % 2 == 0 ? '+' : '-', rc5[i]);
     PutFile(script, lines + "printf '\\n' >> \"$f\"\n");
     ASSERT_EQ(std::system(Format("sh '%s' '%s' &", script.c_str(), remote.c_str()).c_str()), 0);
     ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("ba50") == "1"; }));
+    const Bytes learnedPower = code(db_button::kPowerOn);
 
     const std::vector<int> nec = AsReceived(Signal({Nec(0x04, 0x08)}), 12);
     ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("For the button VOL+"); }));
     Point("nec.txt", LearnFile(nec));
     ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("ba56") == "1"; }));
+
+    // Taught anew, the power button is pointed at with an air conditioner's message.
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("GOOD!"); }));
+    User().Click("key 50");
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("For the button ON"); }));
+    Point("air conditioner.txt", LearnFile(LongMessage(599).durations));
+    ASSERT_TRUE(PumpUntil([&] { return User().Sees("This signal is too long to learn"); }));
+    User().TakePicture("too long to learn");
+    User().Click("OK");
+    EXPECT_EQ(code(db_button::kPowerOn), learnedPower) << "the button keeps its code";
     User().TakePicture("learned");
     program->On("Teach the remote your TV's buttons", {"Next"});
     On("Test your TV now?", {"Test now", "Next"});
