@@ -1,9 +1,11 @@
 #include "irdb/catalog/api.h"
 #include "irdb/fixtures.h"
+#include "irdb/signal/pulse_train.h"
 #include "platform/files/file_system.h"
 #include "ratio.h"
 #include "recorddb/compress.h"
 #include "recorddb/ostra_db.h"
+#include "support/published_frames.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -89,7 +91,33 @@ void LookUpKey(benchmark::State& state)
 }
 BENCHMARK(LookUpKey)->Arg(100)->Arg(400);
 
+// A one-frame message of 237 marks and spaces as a receiver passes it: with its final gap, as long as a learned code
+// holds when its lengths are spread.
+PulseTrain LongSignal()
+{
+    return {38000, published::AsReceived(published::LongMessage(237).durations, 1)};
+}
+
+void LearnLongSignal(benchmark::State& state)
+{
+    const PulseTrain heard = LongSignal();
+    for (auto _ : state)
+        if (!LearnPulseTrain(heard))
+            state.SkipWithError("the signal was not learned");
+}
+BENCHMARK(LearnLongSignal);
+
+void PlayLongSignal(benchmark::State& state)
+{
+    const Bytes record = LearnPulseTrain(LongSignal()).bytes;
+    for (auto _ : state)
+        if (!PulseTrainOfLearned(record))
+            state.SkipWithError("the record does not play");
+}
+BENCHMARK(PlayLongSignal);
+
 const bench::Ratio kStartUp("InitRtl", "InflateIrDatabase", 3);
 const bench::Ratio kLookUp("LookUpKey/400", "LookUpKey/100", 5);
+const bench::Ratio kLearning("LearnLongSignal", "PlayLongSignal", 10);
 
 } // namespace

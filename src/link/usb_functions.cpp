@@ -1,5 +1,6 @@
 #include "link/usb_functions.h"
 
+#include "platform/encoding.h"
 #include "remotefile/gen2/handles/actions/action.h"
 
 #include <utility>
@@ -60,18 +61,20 @@ bool CUsbFunctions::StartLearning()
 CUsbFunctions::Heard CUsbFunctions::PollLearning()
 {
     using enum Heard::State;
-    const auto answer = Ask(UsbMessage::LearnedSignal, {}, nullptr);
+    const auto answer = Exchange(UsbMessage::LearnedSignal, {});
     if (!answer)
-        return {Failed, {}};
-    if (answer->empty())
-        return {Waiting, {}};
-    const auto signal = DecodeLearnedSignal(*answer);
+        return {Failed, {}, {}};
+    if (answer->type != UsbMessage::Done)
+        return {Failed, {}, Utf8FromText(AsText(answer->payload))};
+    if (answer->payload.empty())
+        return {Waiting, {}, {}};
+    const auto signal = DecodeLearnedSignal(answer->payload);
     if (!signal)
-        return {Failed, {}};
+        return {Failed, {}, {}};
     PulseTrain train{.carrierHz = static_cast<int>(signal->carrierHz)};
     for (const std::uint32_t duration : signal->durations)
         train.durations.push_back(static_cast<int>(duration));
-    return {Heard, std::move(train)};
+    return {Heard, std::move(train), {}};
 }
 
 void CUsbFunctions::AddError(const CString& text)
@@ -88,11 +91,16 @@ CStringArray CUsbFunctions::TakeErrors()
 
 std::optional<Bytes> CUsbFunctions::Ask(UsbMessage type, Bytes payload, const char* error)
 {
-    const std::lock_guard lock(m_mutex);
-    auto answer = m_link.Exchange({type, std::move(payload)});
+    auto answer = Exchange(type, std::move(payload));
     if (answer && answer->type == UsbMessage::Done)
         return std::move(answer->payload);
     if (error)
-        m_errors.emplace_back(error);
+        AddError(error);
     return std::nullopt;
+}
+
+std::optional<UsbPacket> CUsbFunctions::Exchange(UsbMessage type, Bytes payload)
+{
+    const std::lock_guard lock(m_mutex);
+    return m_link.Exchange({type, std::move(payload)});
 }

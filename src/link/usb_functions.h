@@ -28,6 +28,8 @@ public:
     struct Heard {
         enum class State { Waiting, Failed, Heard } state;
         PulseTrain signal;
+        // What the remote could not make sense of, when it says.
+        CString problem;
     };
     // Failed when the remote is gone or could not make sense of what it heard; it then listens no longer.
     Heard PollLearning();
@@ -39,6 +41,7 @@ private:
     // The payload of the answer; nothing unless the remote has done what it was asked.
     // Without an error text a refusal is the caller's to report.
     std::optional<Bytes> Ask(UsbMessage type, Bytes payload, const char* error);
+    std::optional<UsbPacket> Exchange(UsbMessage type, Bytes payload);
 
     std::mutex m_mutex;
     CUsbBulk m_link;

@@ -87,16 +87,18 @@ void CUsbLearning::OnTimer()
         if (heard.state == Heard && (!m_host.learned || m_host.learned(m_selected, heard.signal))) {
             Finish(true);
         } else if (heard.state != Waiting) {
-            m_state = State::Failed;
-            Report("FAIL! RETRY...", false);
+            Fail(State::Failed, "FAIL! RETRY...");
+            if (!heard.problem.IsEmpty() && m_host.showProblem)
+                m_host.showProblem(heard.problem);
         } else if (Now() - m_attemptStarted >= kAttemptMilliseconds) {
-            m_state = State::TimedOut;
-            Report("TIME OUT! RETRY...", false);
+            Fail(State::TimedOut, "TIME OUT! RETRY...");
         }
         return;
     }
     case State::Failed:
     case State::TimedOut:
+        if (!HasShownLongEnough())
+            return;
         if (Now() - m_buttonStarted >= kGiveUpMilliseconds)
             Finish(false);
         else
@@ -104,7 +106,8 @@ void CUsbLearning::OnTimer()
         return;
     case State::Good:
     case State::GaveUp:
-        m_state = State::Idle;
+        if (HasShownLongEnough())
+            m_state = State::Idle;
         return;
     }
 }
@@ -134,15 +137,21 @@ bool CUsbLearning::SelectNextToLearn()
 void CUsbLearning::Listen(CUsbFunctions& usb)
 {
     m_attemptStarted = Now();
+    m_movie.SetVariable("flob.ls_posi", Format("%d", m_position));
+    m_movie.SetVariable("flob.ls_lbtn", Format("%d", m_selected));
     if (!usb.StartLearning()) {
-        m_state = State::Failed;
-        Report("FAIL! RETRY...", false);
+        Fail(State::Failed, "FAIL! RETRY...");
         return;
     }
     m_state = State::Listening;
-    m_movie.SetVariable("flob.ls_posi", Format("%d", m_position));
-    m_movie.SetVariable("flob.ls_lbtn", Format("%d", m_selected));
     Report("READY...", true);
+}
+
+void CUsbLearning::Fail(State state, const char* text)
+{
+    m_state = state;
+    m_shownSince = Now();
+    Report(text, false);
 }
 
 void CUsbLearning::Finish(bool good)
@@ -150,10 +159,16 @@ void CUsbLearning::Finish(bool good)
     const int button = std::exchange(m_selected, -1);
     m_states[button] = good ? SlotState::Learned : SlotState::Failed;
     m_state = good ? State::Good : State::GaveUp;
+    m_shownSince = Now();
     Report(good ? "GOOD!" : "FAILED!", false);
     m_movie.SetVariable("flob.ls_lbtn", "");
     m_movie.SetVariable("flob.ls_resu", Format("%d", button));
     m_movie.SetVariable("flob.ls_retn", good ? "GOOD" : "FAILED");
+}
+
+bool CUsbLearning::HasShownLongEnough() const
+{
+    return Now() - m_shownSince >= kShowMilliseconds;
 }
 
 void CUsbLearning::Report(const char* text, bool listening)

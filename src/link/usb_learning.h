@@ -11,9 +11,9 @@ class CUsbFunctions;
 // Teaches the remote one button after another from the device's own remote control. It is stepped from a slide's
 // timer and never waits for the remote: each step asks it once and goes on. It reports to the movie through
 //   flob.ls_flag  "1" while the remote listens
-//   flob.ls_text  what is going on: "READY...", "GOOD!", "FAILED!" and the like
+//   flob.ls_text  what is going on: "READY...", "GOOD!", "FAILED!" and the like; each stays for a while to be read
 //   flob.ls_posi  the position of the button in the learning order
-//   flob.ls_lbtn  the number of the button that it listens for, while it does
+//   flob.ls_lbtn  the number of the button that it is learning, until it is done with it
 //   flob.ls_retn  "GOOD" or "FAILED" once a button is done with
 //   flob.ls_resu  the number of that button
 class CUsbLearning {
@@ -22,6 +22,8 @@ public:
     // A button is given up after this long; each attempt within it lasts a third of it.
     static constexpr std::int64_t kGiveUpMilliseconds = 30000;
     static constexpr std::int64_t kAttemptMilliseconds = 10000;
+    // A failure or a result stays on screen this long before the remote listens again.
+    static constexpr std::int64_t kShowMilliseconds = 2000;
 
     enum class SlotState { None = 0, ToLearn = 1, Learned = 2, Failed = 3, Untouched = 4 };
 
@@ -29,6 +31,8 @@ public:
         std::function<CUsbFunctions*()> usb;
         // Asked once for each time that the remote is found disconnected.
         std::function<void()> showNotConnected;
+        // Tells the user what the remote could not make sense of.
+        std::function<void(const CString& problem)> showProblem;
         // Takes what was heard for the button; false when it is of no use, and the button is tried again.
         std::function<bool(int button, const PulseTrain& signal)> learned;
     };
@@ -56,8 +60,10 @@ private:
 
     bool SelectNextToLearn();
     void Listen(CUsbFunctions& usb);
+    void Fail(State state, const char* text);
     void Finish(bool good);
     void Report(const char* text, bool listening);
+    bool HasShownLongEnough() const;
 
     MovieVariables& m_movie;
     Host m_host;
@@ -69,6 +75,7 @@ private:
     State m_state = State::Idle;
     std::int64_t m_buttonStarted = 0;
     std::int64_t m_attemptStarted = 0;
+    std::int64_t m_shownSince = 0;
     bool m_notConnectedRaised = false;
     bool m_restarted = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "remotefile/gen2/handles.h"
 #include "support/input.h"
+#include "support/published_frames.h"
 #include "support/recorders.h"
 #include "support/test_data.h"
 #include "wizard/processor.h"
@@ -85,6 +86,24 @@ protected:
 
     void Point(const CString& name, const CString& signal) const { PutFile(remote + "learn/" + name, signal); }
 
+    // The learned codes in sent.log, from the last line back.
+    std::vector<PulseTrain> SentLearned() const
+    {
+        std::vector<PulseTrain> sent;
+        const CStringArray lines = Split(FileText(remote + "sent.log").Trimmed(), '\n');
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+            if (line->Left(8) == "learned ")
+                sent.push_back(PulseTrainOfLearned(Hex(line->Mid(line->ReverseFind(' ') + 1).str())).value());
+        return sent;
+    }
+
+    static bool PumpLongUntil(const std::function<bool()>& condition)
+    {
+        for (int round = 0; round < 3 && !condition(); ++round)
+            PumpUntil(condition);
+        return condition();
+    }
+
     const PrivateFolder folder;
     const CString remote = folder / "remote/";
     RecordedPrompts prompts;
@@ -107,7 +126,8 @@ TEST_F(LearnedRoad, FindsTheCodesTestsAndLearnsAButtonAndSendsThem)
                                db_button::kUp};
     for (std::size_t key = 0; key < kKeys.size(); ++key)
         Point(Format("%d.txt", static_cast<int>(key)), SignalFile(12, kKeys[key]));
-    ASSERT_TRUE(PumpUntil([&] { return program->Variable("rlst") == "1|1|1|1|1"; }));
+    // Each signal is taken once its file stands still, and each "GOOD!" is left to be read.
+    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("rlst") == "1|1|1|1|1"; }));
     On("Teach the remote five buttons of your TV", {"Next"});
     On("Which code set works your TV?", {"key 56"});
     EXPECT_EQ(Split(FileText(remote + "sent.log").Trimmed(), '\n').size(), 1u);
@@ -137,6 +157,82 @@ TEST_F(LearnedRoad, FindsTheCodesTestsAndLearnsAButtonAndSendsThem)
                     .GetButton(R2Torv::kHardButtonPage, db_button::kVolumeUp)
                     .GetBeforeActionList(false)
                     .HasIRCode());
+}
+
+// Microseconds as a learn file gives them.
+CString LearnFile(const std::vector<int>& durations)
+{
+    CString text = "carrier 36000\n";
+    for (std::size_t i = 0; i < durations.size(); ++i)
+        text += Format(i % 2 == 0 ? "+%d " : "-%d ", durations[i]);
+    return text + "\n";
+}
+
+void ExpectPlaysOnceAsHeard(const PulseTrain& played, const std::vector<int>& heard)
+{
+    ASSERT_GE(played.durations.size(), heard.size());
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        EXPECT_NEAR(played.durations[i], heard[i], std::max(heard[i] * 0.05, 50.0)) << "duration " << i;
+    if (played.durations.size() > heard.size() + 1) {
+        EXPECT_GE(played.durations[heard.size()], 20000) << "played again too soon";
+    }
+}
+
+TEST_F(LearnedRoad, TheLearningScreenRefusesWhatItCannotHoldAndLearnsSingleFramesAsHeard)
+{
+    using namespace published;
+    NameTheTv();
+    On("What brand is your TV?", {"SAMSUNG", "Next"});
+    On("What model is your TV?", {"LN40C530", "Next"});
+    On("Test your TV now?", {"Test now", "Next"});
+    On("Try the buttons of your TV", {"Mark a button that did not work", "key 50", "key 56", "Next"});
+    On("Teach the remote your TV's buttons", {});
+    const auto code = [&](int button) {
+        return ToBytes(Wizard()
+                           .File()
+                           .GetDevice(1)
+                           .GetButton(R2Torv::kHardButtonPage, button)
+                           .GetBeforeActionList(false)
+                           .GetActionIRCodeAt(0)
+                           .GetPtrData());
+    };
+    ASSERT_TRUE(PumpUntil([&] { return User().Sees("For the button ON"); }));
+    User().TakePicture("learning ON");
+
+    // A script writes the RC5 frame a little at a time.
+    const std::vector<int> rc5 = AsReceived(Signal({Rc5(1, 0x00, 0x0C)}), 11);
+    const CString script = folder / "write slowly.sh";
+    CString lines = "mkdir -p \"$1/learn\"\nf=\"$1/learn/rc5.txt\"\nprintf 'carrier 36000\\n' > \"$f\"\n";
+    for (std::size_t i = 0; i < rc5.size(); ++i)
+        lines += Format("sleep 0.1\nprintf '%%s ' %c%d >> \"$f\"\n", i % 2 == 0 ? '+' : '-', rc5[i]);
+    PutFile(script, lines + "printf '\\n' >> \"$f\"\n");
+    ASSERT_EQ(std::system(Format("sh '%s' '%s' &", script.c_str(), remote.c_str()).c_str()), 0);
+    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("ba50") == "1"; }));
+    const Bytes learnedPower = code(db_button::kPowerOn);
+
+    const std::vector<int> nec = AsReceived(Signal({Nec(0x04, 0x08)}), 12);
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("For the button VOL+"); }));
+    Point("nec.txt", LearnFile(nec));
+    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("ba56") == "1"; }));
+
+    // Taught anew, the power button is pointed at with an air conditioner's message.
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("GOOD!"); }));
+    User().Click("key 50");
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("For the button ON"); }));
+    Point("air conditioner.txt", LearnFile(LongMessage(599).durations));
+    ASSERT_TRUE(PumpUntil([&] { return User().Sees("This signal is too long to learn"); }));
+    User().TakePicture("too long to learn");
+    User().Click("OK");
+    EXPECT_EQ(code(db_button::kPowerOn), learnedPower) << "the button keeps its code";
+    User().TakePicture("learned");
+    // The test question was answered for every device, with its box left ticked.
+    program->On("Teach the remote your TV's buttons", {"Next"});
+    On("Try the buttons of your TV", {"key 50", "key 56"});
+
+    const std::vector<PulseTrain> sent = SentLearned();
+    ASSERT_EQ(sent.size(), 2u);
+    ExpectPlaysOnceAsHeard(sent[1], rc5);
+    ExpectPlaysOnceAsHeard(sent[0], nec);
 }
 
 TEST_F(LearnedRoad, AnInterruptedDownloadKeepsTheDocumentAndCanBeTriedAgain)

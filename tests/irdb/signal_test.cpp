@@ -131,7 +131,7 @@ TEST(IrLearning, ASignalWithJitterKeepsItsBits)
         PulseTrain heard = StarterTrain(code.classId, code.setupNumber, code.buttonId);
         for (int& duration : heard.durations)
             duration += duration * (static_cast<int>(random() % 201) - 100) / 1000;
-        const PulseTrain played = PulseTrainOfLearned(LearnPulseTrain(heard).value()).value();
+        const PulseTrain played = PulseTrainOfLearned(LearnPulseTrain(heard).bytes).value();
         EXPECT_NEAR(played.carrierHz, code.carrierHz, code.carrierHz / 50);
         // Well short of the third that would turn one length into another.
         ExpectBeginsWith(played, code.frame, 0.2);
@@ -163,7 +163,9 @@ TEST(IrLearning, KeepsOneTurnOfWhatRepeats)
     EXPECT_EQ(Slice(Learned(Repeated({680, 1360, 1360, 34000}, kFrame, 3)), 11, 8), Hex("02 04 3221 233331 FF"));
 
     const std::vector<int> endless = Repeated({6800, 3400, 680, 34000}, {680, 680, 1360, 680, 680, 1360}, 20);
-    EXPECT_EQ(Slice(Learned(endless), 17, 8), Hex("02 04 2351 554554 FF"));
+    EXPECT_EQ(Slice(Learned(endless), 17, 8), Hex("00 3D 2351 554554 55")) << "no frames: kept as heard";
+    const std::vector<int> framed = Repeated({6800, 3400, 680, 34000}, {680, 680, 1360, 680, 680, 34000}, 5);
+    EXPECT_EQ(Slice(Learned(framed), 17, 8), Hex("02 04 2351 554551 FF"));
 
     const std::vector<int> longFrame = Repeated(Repeated({}, {680, 680}, 99), kFrame, 1);
     EXPECT_EQ(Slice(Learned(Repeated({}, longFrame, 3)), 11, 2), Hex("00 65")) << "found before the data are cut";

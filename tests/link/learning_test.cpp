@@ -37,6 +37,15 @@ protected:
 
     void Point(const CString& name, std::string_view signal) { PutFile(remote + "learn/" + name, signal); }
     CString Text() { return movie.values["flob.ls_text"]; }
+    // Steps until the text changes, as the slide's timer would, 100 ms apart. `since` gets how long the text before
+    // stood.
+    CString StepUntilTextChanges(std::int64_t& since)
+    {
+        const std::int64_t started = clock.Ticks();
+        const CString text = StepUntilTextChanges();
+        since = clock.Ticks() - started;
+        return text;
+    }
     // Steps until the text changes, as the slide's timer would, 100 ms apart.
     CString StepUntilTextChanges(int mostSteps = 1000)
     {
@@ -54,11 +63,13 @@ protected:
     std::unique_ptr<CUsbFunctions> usb;
     Variables movie;
     int notConnected = 0;
+    CStringArray problems;
     std::vector<std::pair<int, PulseTrain>> heard;
     CUsbLearning learning{movie,
                           {
                               .usb = [this] { return usb.get(); },
                               .showNotConnected = [this] { ++notConnected; },
+                              .showProblem = [this](const CString& text) { problems.push_back(text); },
                               .learned =
                                   [this](int button, const PulseTrain& signal) {
                                       heard.emplace_back(button, signal);
@@ -157,4 +168,61 @@ TEST_F(Learning, ASignalThatIsOfNoUseIsAskedForAgain)
     EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
     EXPECT_EQ(heard.size(), 2u);
     EXPECT_EQ(learning.GetSlotState(7), State::Learned);
+}
+
+TEST_F(Learning, TakesALearnFileOnlyOnceItHasStoppedGrowingAndIsWhole)
+{
+    learning.SelectButton(7);
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    Point("slow.txt", "carrier 36000\n+889 -889 +1778");
+    for (const char* more : {" -1778 +889", " -889 +889", "\n"}) {
+        for (int tick = 0; tick < 15; ++tick) {
+            learning.OnTimer();
+            clock.Sleep(100);
+        }
+        ASSERT_EQ(Text(), "READY...");
+        const CString path = remote + "learn/slow.txt";
+        PutFile(path, FileText(path) + more);
+    }
+    std::int64_t waited = 0;
+    EXPECT_EQ(StepUntilTextChanges(waited), "GOOD!");
+    EXPECT_GE(waited, SimulatedRemote::kStillMilliseconds);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].second, (PulseTrain{36000, {889, 889, 1778, 1778, 889, 889, 889}}));
+    EXPECT_FALSE(FileExists(remote + "learn/slow.txt"));
+
+    // Without its line end, a file is taken once it has stood still the longer time.
+    learning.SelectButton(8);
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    Point("unended.txt", "+500 -500 +500");
+    EXPECT_EQ(StepUntilTextChanges(waited), "GOOD!");
+    EXPECT_GE(waited, SimulatedRemote::kStillWithoutLineEndMilliseconds);
+}
+
+TEST_F(Learning, SaysWhatIsWrongWithAFileAndKeepsEachStateOnScreenToBeRead)
+{
+    learning.SelectButton(7);
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    Point("bad.txt", "carrier 38000\n+9000 -4500 +56O\n");
+    std::int64_t shown = 0;
+    EXPECT_EQ(StepUntilTextChanges(), "FAIL! RETRY...");
+    EXPECT_THAT(problems, ElementsAre("The remote could not learn from learn/bad.txt: line 2 holds \"+56O\" where a "
+                                      "mark such as +560 or a space such as -560, in microseconds up to 1000000 "
+                                      "belongs. The file was put aside as learn/bad.txt.refused."));
+    EXPECT_EQ(FileText(remote + "learn/bad.txt.refused"), "carrier 38000\n+9000 -4500 +56O\n");
+    EXPECT_EQ(movie.values["flob.ls_lbtn"], "7") << "still the button that it learns";
+    EXPECT_EQ(StepUntilTextChanges(shown), "READY...");
+    EXPECT_GE(shown, CUsbLearning::kShowMilliseconds);
+
+    Point("empty.txt", "# nothing yet\n");
+    EXPECT_EQ(StepUntilTextChanges(), "FAIL! RETRY...");
+    EXPECT_THAT(problems.back().str(), testing::HasSubstr("learn/empty.txt: it holds no mark."));
+
+    CString text;
+    while ((text = StepUntilTextChanges()) != "FAILED!")
+        ASSERT_TRUE(text == "READY..." || text == "TIME OUT! RETRY...") << text.str();
+    EXPECT_EQ(movie.values["flob.ls_lbtn"], "");
+    EXPECT_EQ(StepUntilTextChanges(shown), "READY...");
+    EXPECT_GE(shown, CUsbLearning::kShowMilliseconds);
+    EXPECT_EQ(movie.values["flob.ls_lbtn"], "51");
 }

@@ -15,6 +15,15 @@ protected:
     SimulatedRemoteTest() { CreateFolder(folder.Path() + "remote"); }
 
     UsbPacket Ask(UsbMessage type, Bytes payload = {}) { return remote.Answer({type, std::move(payload)}); }
+    // Asks for what it heard, and again once a file that it found has stood still long enough.
+    UsbPacket Hear()
+    {
+        const UsbPacket first = Ask(UsbMessage::LearnedSignal);
+        if (first.type != UsbMessage::Done || !first.payload.empty())
+            return first;
+        clock.Sleep(SimulatedRemote::kStillWithoutLineEndMilliseconds);
+        return Ask(UsbMessage::LearnedSignal);
+    }
 
     PrivateFolder folder;
     CString learn = folder / "remote/learn/";
@@ -30,7 +39,7 @@ TEST_F(SimulatedRemoteTest, ReadsBothFormsOfSignalFileAndTheCarrier)
     const auto hear = [&](const char* text) -> std::optional<LearnedSignal> {
         PutFile(learn + "signal.txt", text);
         Ask(UsbMessage::BeginLearning);
-        const UsbPacket answer = Ask(UsbMessage::LearnedSignal);
+        const UsbPacket answer = Hear();
         return answer.type == UsbMessage::Done ? DecodeLearnedSignal(answer.payload) : std::nullopt;
     };
     struct Case {
@@ -74,7 +83,7 @@ TEST_F(SimulatedRemoteTest, HearsTheSignalFilesInNameOrderWhileItLearns)
     EXPECT_EQ(Ask(UsbMessage::LearnedSignal).type, UsbMessage::Refused);
 
     EXPECT_EQ(Ask(UsbMessage::BeginLearning).type, UsbMessage::Done);
-    const UsbPacket first = Ask(UsbMessage::LearnedSignal);
+    const UsbPacket first = Hear();
     ASSERT_EQ(first.type, UsbMessage::Done);
     EXPECT_THAT(DecodeLearnedSignal(first.payload)->durations, ElementsAre(1000, 500, 1000));
     EXPECT_FALSE(FileExists(learn + "A.txt"));
@@ -82,12 +91,17 @@ TEST_F(SimulatedRemoteTest, HearsTheSignalFilesInNameOrderWhileItLearns)
     EXPECT_EQ(Ask(UsbMessage::LearnedSignal).type, UsbMessage::Refused);
 
     Ask(UsbMessage::BeginLearning);
-    EXPECT_THAT(DecodeLearnedSignal(Ask(UsbMessage::LearnedSignal).payload)->durations, ElementsAre(2000, 1000, 2000));
+    EXPECT_THAT(DecodeLearnedSignal(Hear().payload)->durations, ElementsAre(2000, 1000, 2000));
     Ask(UsbMessage::BeginLearning);
-    EXPECT_EQ(Ask(UsbMessage::LearnedSignal).type, UsbMessage::Refused);
+    const UsbPacket refused = Hear();
+    EXPECT_EQ(refused.type, UsbMessage::Refused);
+    EXPECT_EQ(AsText(refused.payload), "The remote could not learn from learn/c.txt: line 1 holds \"nonsense\" where a "
+                                       "mark such as +560 or a space such as -560, in microseconds up to 1000000 "
+                                       "belongs. The file was put aside as learn/c.txt.refused.");
     EXPECT_FALSE(FileExists(learn + "c.txt"));
+    EXPECT_EQ(FileText(learn + "c.txt.refused"), "nonsense");
     Ask(UsbMessage::BeginLearning);
-    const UsbPacket nothing = Ask(UsbMessage::LearnedSignal);
+    const UsbPacket nothing = Hear();
     EXPECT_EQ(nothing.type, UsbMessage::Done);
     EXPECT_TRUE(nothing.payload.empty());
 }

@@ -72,3 +72,17 @@ private:
     std::atomic<std::int64_t> m_ticks = 0;
     Takeover m_takeover{*this};
 };
+
+// The real clock, put forward by hand: a test steps it as a timer's ticks would pass, and whoever sleeps still waits.
+class SteppedClock : public Clock {
+public:
+    LocalTime Now() override { return m_usual.Now(); }
+    std::int64_t Ticks() override { return m_usual.Ticks() + m_ahead; }
+    void Sleep(int milliseconds) override { m_usual.Sleep(milliseconds); }
+    void Advance(int milliseconds) { m_ahead += milliseconds; }
+
+private:
+    Clock& m_usual = Clock::Get();
+    std::atomic<std::int64_t> m_ahead = 0;
+    Takeover m_takeover{*this};
+};

@@ -8,20 +8,34 @@ Step {
 
     Card {
         Layout.fillWidth: true
-        implicitHeight: 56
+        implicitHeight: 80
 
-        Label {
-            objectName: "learning text"
+        Column {
             anchors.centerIn: parent
-            text: Movie.get("ls_text").trim() || "Waiting for the remote"
-            font.pixelSize: 18
-            font.bold: true
-            color: Movie.flag("ls_flag") ? Style.accent : Style.ink
+            spacing: 6
+
+            Label {
+                objectName: "learning text"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Movie.get("ls_text").trim() || "Waiting for the remote"
+                font.pixelSize: 18
+                font.bold: true
+                color: Movie.flag("ls_flag") ? Style.accent : Style.ink
+            }
+            Label {
+                readonly property string number: Movie.get("ls_lbtn")
+
+                objectName: "learning button"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: number !== "" ? `For the button ${picture.labelOf(parseInt(number)) || number}` : " "
+                color: Style.softInk
+            }
         }
     }
     Paragraph { text: "Buttons with a cross still have to be learned. Click Next when all of them work." }
 
     aside: RemotePicture {
+        id: picture
         learning: true
         badMark: "0"
         onClicked: number => {

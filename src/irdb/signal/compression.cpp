@@ -8,6 +8,11 @@ namespace {
 
 constexpr std::size_t kMostLengths = 250;
 constexpr std::size_t kMostSeparators = 10;
+// In units of 100 ns. Frames part with a space of 5 ms at least; one that is played again waits 20 ms at least.
+constexpr std::uint32_t kShortestGap = 50'000;
+constexpr std::uint32_t kShortestRepeatGap = 200'000;
+// A record plays its repeated part twice after the pairs.
+constexpr std::size_t kPlayedTurns = 2;
 
 struct Repeat {
     std::size_t from;
@@ -53,6 +58,75 @@ std::optional<Repeat> FindPeriod(ByteView pairs, int dataOffset)
         for (int start = 0; start + period < reach && start + 3 * period < std::ssize(pairs); ++start) {
             if (std::equal(pairs.begin() + start + period, pairs.end() - 1, pairs.begin() + start))
                 return Repeat{static_cast<std::size_t>(start), static_cast<std::size_t>(start + period)};
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the pairs kept and then their repeated part over and over begin with every pair that was heard. The space
+// after the last mark was not heard: the record's final gap stands for it. A repeat must have been heard once at least,
+// and one that was heard more often than a record plays it must be a frame: it ends in a gap, and so is what a held
+// key sends, not a row of like bits within a frame.
+bool PlaysAsHeard(ByteView heard, const Repeat& repeat, std::span<const std::uint32_t> steps)
+{
+    if (repeat.keep > heard.size() || repeat.from > repeat.keep)
+        return false;
+    const std::size_t period = repeat.keep - repeat.from;
+    if (period == 0)
+        return repeat.keep == heard.size();
+    if (heard.size() < repeat.keep + period)
+        return false;
+    for (std::size_t i = repeat.keep; i < heard.size(); ++i) {
+        const std::uint8_t played = heard[repeat.from + (i - repeat.keep) % period];
+        const std::uint8_t mask = i + 1 == heard.size() ? 0xF0 : 0xFF;
+        if ((played & mask) != (heard[i] & mask))
+            return false;
+    }
+    const std::size_t gap = (heard[repeat.keep - 1] & 0x0F) - 1u;
+    return heard.size() <= repeat.keep + kPlayedTurns * period || (gap < steps.size() && steps[gap] >= kShortestGap);
+}
+
+// Whether a receiver would take two lengths for the same: within a quarter of the longer, or 100 us.
+bool Alike(std::uint32_t a, std::uint32_t b)
+{
+    constexpr std::uint32_t kCloseEnough = 1000;
+    return std::max(a, b) - std::min(a, b) <= std::max(std::max(a, b) / 4, kCloseEnough);
+}
+
+// The frames of a signal, in pairs: each ends in a space long enough to part frames, or at the signal's end.
+std::vector<std::size_t> FindFrameGaps(std::span<const std::uint32_t> lengths, std::size_t pairCount)
+{
+    std::vector<std::size_t> ends;
+    for (std::size_t pair = 0; pair + 1 < pairCount; ++pair)
+        if (2 * pair + 1 < lengths.size() && lengths[2 * pair + 1] >= kShortestGap)
+            ends.push_back(pair + 1);
+    ends.push_back(pairCount);
+    return ends;
+}
+
+// For frames whose lengths differ a little from one frame to the next, as a receiver passes them, so that their
+// pairs differ too: the frames from one of the first two on repeat, in turns of one frame or more, each alike the
+// frame that it repeats in all but its gap.
+std::optional<Repeat> FindAlikeFrames(std::span<const std::uint32_t> lengths, std::size_t pairCount)
+{
+    const std::vector<std::size_t> ends = FindFrameGaps(lengths, pairCount);
+    const auto begin = [&](std::size_t frame) { return frame == 0 ? 0 : ends[frame - 1]; };
+    const auto alike = [&](std::size_t frame, std::size_t model) {
+        const std::size_t size = ends[frame] - begin(frame);
+        if (size != ends[model] - begin(model))
+            return false;
+        for (std::size_t i = 0; i + 1 < 2 * size; ++i)
+            if (!Alike(lengths[2 * begin(frame) + i], lengths[2 * begin(model) + i]))
+                return false;
+        return true;
+    };
+    for (std::size_t period = 1; 2 * period <= ends.size(); ++period) {
+        for (std::size_t first = 0; first < 2 && first + 2 * period <= ends.size(); ++first) {
+            bool repeats = true;
+            for (std::size_t frame = first + period; repeats && frame < ends.size(); ++frame)
+                repeats = alike(frame, first + (frame - first) % period);
+            if (repeats)
+                return Repeat{begin(first), ends[first + period - 1]};
         }
     }
     return std::nullopt;
@@ -106,17 +180,33 @@ LearnedBits wl_StoreBits(std::span<const std::uint32_t> stateLengths, const YRLe
     return bits;
 }
 
-void wl_ProcessForRepeat(LearnedBits& bits, const YRLearnTimeStep& steps, int dataOffset)
+void wl_ProcessForRepeat(LearnedBits& bits, std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps,
+                         int dataOffset)
 {
-    if (steps.GetLengths().size() < 2)
+    const std::vector<std::uint32_t>& lengths = steps.GetLengths();
+    if (lengths.size() < 2)
         return;
-    const std::vector<std::size_t> ends = FindFrameEnds(bits.pairs, steps.GetLengths());
+    const std::vector<std::size_t> ends = FindFrameEnds(bits.pairs, lengths);
     if (ends.empty())
         return;
 
-    auto repeat = CompareFrames(bits.pairs, ends);
+    const auto asHeard = [&](std::optional<Repeat> repeat) {
+        return repeat && PlaysAsHeard(bits.pairs, *repeat, lengths) ? repeat : std::nullopt;
+    };
+    auto repeat = asHeard(CompareFrames(bits.pairs, ends));
     if (!repeat)
-        repeat = FindPeriod(bits.pairs, dataOffset).value_or(Repeat{0, bits.pairs.size()});
-    bits.repeatFrom = repeat->from;
-    bits.pairs.resize(repeat->keep);
+        repeat = asHeard(FindPeriod(bits.pairs, dataOffset));
+    if (!repeat)
+        repeat = FindAlikeFrames(stateLengths, bits.pairs.size());
+    if (repeat) {
+        bits.repeatFrom = repeat->from;
+        bits.pairs.resize(repeat->keep);
+        return;
+    }
+    // The pairs stay whole. They are sent again after their last gap only when it is long enough to part two frames.
+    const std::size_t lastSpace = (bits.pairs.back() & 0x0F) - 1u;
+    if (lastSpace < lengths.size() && lengths[lastSpace] >= kShortestRepeatGap)
+        bits.repeatFrom = 0;
+    else
+        bits.playOnce = true;
 }

@@ -27,8 +27,12 @@ struct LearnedBits {
     Bytes pairs;
     // Where the signal goes on after its last pair.
     std::size_t repeatFrom = kNoRepeat;
+    // Sent once however long the key is held: a single frame with no gap that could follow it.
+    bool playOnce = false;
 };
 
 LearnedBits wl_StoreBits(std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps);
-// Cuts the bits after the first turn of the part that repeats. `dataOffset` is where they will stand in their record.
-void wl_ProcessForRepeat(LearnedBits& bits, const YRLearnTimeStep& steps, int dataOffset);
+// Cuts the bits after the first turn of the part that repeats, when playing them reproduces what was heard; else keeps
+// them whole. `dataOffset` is where they will stand in their record.
+void wl_ProcessForRepeat(LearnedBits& bits, std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps,
+                         int dataOffset);

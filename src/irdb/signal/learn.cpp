@@ -158,7 +158,8 @@ bool YRLearn::Begin(std::uint8_t flagsAndCount, double carrier)
 void YRLearn::StoreBits(const LearnedBits& bits)
 {
     const std::size_t offset = DataOffset();
-    const std::size_t count = std::min(bits.pairs.size(), m_form.writableSize - offset);
+    m_fit = {bits.pairs.size(), m_form.writableSize - offset};
+    const std::size_t count = std::min(m_fit.pairs, m_fit.room);
     SetNumberAt(offset - 2, 1, static_cast<double>(bits.repeatFrom));
     SetNumberAt(offset - 1, 1, static_cast<double>(count - 1));
     std::copy_n(bits.pairs.begin(), count, m_record.begin() + offset);
@@ -219,7 +220,9 @@ bool YRLearn::DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrier
         SetTimeValue(i, std::ceil(static_cast<double>(lengths[i]) / m_form.timeScale - 0.5));
     LearnedBits bits = wl_StoreBits(states, steps);
     if (!signal.GetCCFDisabledRepeating())
-        wl_ProcessForRepeat(bits, steps, static_cast<int>(DataOffset()));
+        wl_ProcessForRepeat(bits, states, steps, static_cast<int>(DataOffset()));
+    if (bits.playOnce)
+        m_record[0] |= kNoRepeat;
     StoreBits(bits);
     return true;
 }

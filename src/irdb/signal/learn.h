@@ -41,6 +41,14 @@ public:
 
     // The carrier is in thousandths of a hertz; 0 stands for none. What the record cannot hold is cut off.
     bool DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrierFrequency);
+    // The mark and space pairs that the last learning needed, after its repeats were taken out, and those that the
+    // record had room for.
+    struct Fit {
+        std::size_t pairs = 0;
+        std::size_t room = 0;
+        bool IsCut() const { return pairs > room; }
+    };
+    Fit GetLearnedFit() const { return m_fit; }
     // Plays the bit data once and the repeated part twice more.
     bool ConvertAsObjSignal(CWObjSignal& out, bool withCarrier) const;
     std::uint32_t GetCarrierFrequency() const;
@@ -96,6 +104,7 @@ private:
 
     TargetModule m_module;
     Form m_form;
+    Fit m_fit;
     // Longer than a record, so that whatever its one-byte counts point at can be read.
     std::array<std::uint8_t, 512> m_record;
 };

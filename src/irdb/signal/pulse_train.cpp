@@ -46,16 +46,24 @@ std::optional<PulseTrain> PulseTrainOfCode(ByteView form, int press)
     return code.FromQZ6KCodeOutFormat(form, systemData) ? PulseTrainOfCode(code, press) : std::nullopt;
 }
 
-std::optional<Bytes> LearnPulseTrain(const PulseTrain& train)
+LearnedRecord LearnPulseTrain(const PulseTrain& train)
 {
+    using enum LearnedRecord::Refusal;
+
     CWObjSignal signal;
     signal.GetInfo().SetTimeDivision(TimeDivision::Us1);
     for (std::size_t i = 0; i < train.durations.size(); ++i)
         signal.AddStateData(i % 2 == 0, SaturatedCast<std::uint32_t>(train.durations[i]));
     YRLearn learned(kLongForm);
     if (!learned.DoLearnFromSignal(signal, SaturatedCast<std::uint32_t>(train.carrierHz * 1000.0)))
-        return std::nullopt;
-    return ToBytes(learned.GetPtrLearnedData());
+        return {.refusal = Silent};
+    const YRLearn::Fit fit = learned.GetLearnedFit();
+    return {
+        .refusal = fit.IsCut() ? TooLong : None,
+        .bytes = fit.IsCut() ? Bytes() : ToBytes(learned.GetPtrLearnedData()),
+        .durations = 2 * fit.pairs,
+        .room = 2 * fit.room,
+    };
 }
 
 std::optional<PulseTrain> PulseTrainOfLearned(ByteView record)

@@ -19,6 +19,20 @@ std::optional<PulseTrain> PulseTrainOfCode(const UDObjData& code, int press = 1)
 // The same for a code in its 44-byte form.
 std::optional<PulseTrain> PulseTrainOfCode(ByteView form, int press = 1);
 
-// The 160-byte learned record of a signal, and what a learned record of either size plays.
-std::optional<Bytes> LearnPulseTrain(const PulseTrain& train);
+// A signal's 160-byte learned record, or why it has none.
+struct LearnedRecord {
+    enum class Refusal { None, Silent, TooLong };
+
+    Refusal refusal = Refusal::None;
+    Bytes bytes;
+    // The marks and spaces that the record needs, once the repeats are taken out, and those that it has room for.
+    std::size_t durations = 0;
+    std::size_t room = 0;
+
+    explicit operator bool() const { return refusal == Refusal::None; }
+};
+
+// Learns a signal in the 160-byte form, and refuses one that the record could hold only in part.
+LearnedRecord LearnPulseTrain(const PulseTrain& train);
+// What a learned record of either size plays.
 std::optional<PulseTrain> PulseTrainOfLearned(ByteView record);

@@ -1,5 +1,6 @@
 #include "platform/usb/simulated_remote.h"
 
+#include "platform/clock.h"
 #include "platform/encoding.h"
 #include "platform/files/file_system.h"
 #include "platform/files/path.h"
@@ -16,9 +17,10 @@ bool SimulatedRemote::IsPluggedIn() const
 
 UsbPacket SimulatedRemote::Answer(const UsbPacket& packet)
 {
+    // A refusal may say why.
     Bytes answer;
     const bool done = Obey(packet, answer);
-    return {done ? UsbMessage::Done : UsbMessage::Refused, done ? std::move(answer) : Bytes()};
+    return {done ? UsbMessage::Done : UsbMessage::Refused, std::move(answer)};
 }
 
 bool SimulatedRemote::Obey(const UsbPacket& packet, Bytes& answer)
@@ -98,19 +100,55 @@ bool SimulatedRemote::TakeLearnedSignal(Bytes& answer)
     const auto entries = ListFolder(folder, "*.txt");
     if (!entries)
         return true;
-    const auto file = std::ranges::find(*entries, FolderEntry::Kind::File, &FolderEntry::kind);
+    const auto file = std::ranges::find_if(*entries, [&](const FolderEntry& entry) {
+        return entry.kind == FolderEntry::Kind::File && std::ranges::find(m_refused, entry.name) == m_refused.end();
+    });
     if (file == entries->end())
         return true;
     const CString path = JoinPath(folder, file->name);
     const auto content = ReadWholeFile(path);
-    // A signal is heard once, whether the remote could make sense of it or not.
+    if (!content) {
+        const CString reason = LastErrorText();
+        if (!FileExists(path))
+            return true; // taken away before it could be read
+        return Refuse(path, Format("it cannot be read (%s)", reason.c_str()), answer);
+    }
+    if (!IsStill(file->name, *content))
+        return true;
+    const SignalFile parsed = ParseSignal(AsText(*content));
+    if (!parsed.signal)
+        return Refuse(path, parsed.problem, answer);
+    // A signal is heard once.
     RemoveFile(path);
-    const auto signal = content ? ParseSignal(AsText(*content)) : std::nullopt;
-    if (!signal)
-        return false;
     m_learning = false;
-    answer = EncodeLearnedSignal(*signal);
+    answer = EncodeLearnedSignal(*parsed.signal);
     return true;
+}
+
+bool SimulatedRemote::IsStill(const CString& name, const Bytes& content)
+{
+    const std::int64_t now = Clock::Get().Ticks();
+    if (!m_seen || m_seen->name != name || m_seen->content != content) {
+        m_seen = SeenFile{name, content, now};
+        return false;
+    }
+    const bool ended = !content.empty() && content.back() == '\n';
+    return now - m_seen->since >= (ended ? kStillMilliseconds : kStillWithoutLineEndMilliseconds);
+}
+
+bool SimulatedRemote::Refuse(const CString& path, const CString& problem, Bytes& answer)
+{
+    m_seen.reset();
+    m_learning = false;
+    const CString aside = path + ".refused";
+    const CString name = Format("learn/%s", FileNameOf(path).c_str());
+    CString text = Format("The remote could not learn from %s: %s.", name.c_str(), problem.c_str());
+    if (MoveFile(path, aside))
+        text += Format(" The file was put aside as %s.refused.", name.c_str());
+    else
+        m_refused.push_back(FileNameOf(path));
+    answer = ToBytes(AsBytes(text.str()));
+    return false;
 }
 
 namespace {
@@ -127,7 +165,7 @@ std::optional<std::uint32_t> Number(std::string_view text, std::uint32_t highest
     return value;
 }
 
-// Adds a mark or a space; one of the same kind as the last lengthens it.
+// Adds a mark or a space; one of the same kind as the last lengthens it. False when there is no room for it.
 bool Append(LearnedSignal& signal, bool mark, std::uint32_t microseconds)
 {
     if (signal.durations.empty() && !mark)
@@ -144,10 +182,21 @@ bool Append(LearnedSignal& signal, bool mark, std::uint32_t microseconds)
 
 } // namespace
 
-std::optional<LearnedSignal> SimulatedRemote::ParseSignal(std::string_view text)
+SimulatedRemote::SignalFile SimulatedRemote::ParseSignal(std::string_view text)
 {
+    const auto wrong = [](int line, std::string_view token, const char* expected) {
+        return SignalFile{std::nullopt, Format("line %d holds \"%.*s\" where %s belongs", line,
+                                               static_cast<int>(token.size()), token.data(), expected)};
+    };
+    const SignalFile tooLong{std::nullopt, Format("it holds more than %zu marks and spaces", kMostLearnedDurations)};
+    constexpr const char* kDuration = "a mark such as +560 or a space such as -560, in microseconds up to 1000000";
+    constexpr const char* kPulse = "a number of microseconds up to 1000000";
+    constexpr const char* kCarrier = "a carrier of up to 500000 hertz";
+
     LearnedSignal signal;
+    int lineNumber = 0;
     for (const CString& rawLine : Split(text, '\n')) {
+        ++lineNumber;
         CString line = rawLine;
         if (const int comment = line.Find('#'); comment >= 0)
             line = line.Left(comment);
@@ -159,26 +208,29 @@ std::optional<LearnedSignal> SimulatedRemote::ParseSignal(std::string_view text)
         if (tokens.empty())
             continue;
         if (tokens.size() == 2 && (tokens[0] == "carrier" || tokens[0] == "pulse" || tokens[0] == "space")) {
-            const auto value = Number(tokens[1], tokens[0] == "carrier" ? kHighestCarrier : kLongestDuration);
+            const bool carrier = tokens[0] == "carrier";
+            const auto value = Number(tokens[1], carrier ? kHighestCarrier : kLongestDuration);
             if (!value)
-                return std::nullopt;
-            if (tokens[0] == "carrier")
+                return wrong(lineNumber, tokens[1], carrier ? kCarrier : kPulse);
+            if (carrier)
                 signal.carrierHz = *value;
             else if (!Append(signal, tokens[0] == "pulse", *value))
-                return std::nullopt;
+                return tooLong;
             continue;
         }
         for (const std::string_view token : tokens) {
             const bool mark = token.front() == '+';
             const auto value =
                 token.front() == '+' || token.front() == '-' ? Number(token.substr(1), kLongestDuration) : std::nullopt;
-            if (!value || !Append(signal, mark, *value))
-                return std::nullopt;
+            if (!value)
+                return wrong(lineNumber, token, kDuration);
+            if (!Append(signal, mark, *value))
+                return tooLong;
         }
     }
     if (signal.durations.size() % 2 == 0 && !signal.durations.empty())
         signal.durations.pop_back(); // the silence after the last mark
     if (signal.durations.empty())
-        return std::nullopt;
-    return signal;
+        return {std::nullopt, "it holds no mark"};
+    return {std::move(signal), {}};
 }

@@ -6,7 +6,8 @@
 //   config.bin    the last complete download
 //   settings.bin  the last settings
 //   sent.log      a line for each code that it was told to send
-//   learn/*.txt   signals pointed at it while it learns, taken in name order and removed
+//   learn/*.txt   signals pointed at it while it learns, taken in name order and removed; one that it cannot make
+//                 sense of is answered with what is wrong with it and put aside as *.txt.refused
 class SimulatedRemote {
 public:
     explicit SimulatedRemote(CString folder) : m_folder(std::move(folder)) {}
@@ -18,12 +19,31 @@ public:
     {
         m_download.reset();
         m_learning = false;
+        m_seen.reset();
     }
 
+    // A file is taken once it has stood still this long and its last line has ended; without that line end, after
+    // the longer time. So a file that is still being written is not taken in part.
+    static constexpr std::int64_t kStillMilliseconds = 500;
+    static constexpr std::int64_t kStillWithoutLineEndMilliseconds = 2000;
+
 private:
+    struct SignalFile {
+        std::optional<LearnedSignal> signal;
+        // What is wrong with a file that holds no signal.
+        CString problem;
+    };
+
     // A signal file: microseconds as "+9000 -4500 ..." or as "pulse 9000" and "space 4500" lines, with an optional
-    // "carrier 38000"; "#" begins a comment. Nothing for a file that holds no signal or anything else.
-    static std::optional<LearnedSignal> ParseSignal(std::string_view text);
+    // "carrier 38000"; "#" begins a comment.
+    static SignalFile ParseSignal(std::string_view text);
+
+    // The learn file as last read, and since when it has read so.
+    struct SeenFile {
+        CString name;
+        Bytes content;
+        std::int64_t since = 0;
+    };
 
     struct Download {
         std::uint32_t length;
@@ -36,8 +56,14 @@ private:
     bool TakeData(ByteReader in);
     bool EndDownload(ByteReader in);
     bool TakeLearnedSignal(Bytes& answer);
+    // Whether the file has stopped growing and is complete, by what it held at earlier polls.
+    bool IsStill(const CString& name, const Bytes& content);
+    bool Refuse(const CString& path, const CString& problem, Bytes& answer);
 
     const CString m_folder;
     std::optional<Download> m_download;
     bool m_learning = false;
+    std::optional<SeenFile> m_seen;
+    // Those that could be neither read nor put aside.
+    CStringArray m_refused;
 };

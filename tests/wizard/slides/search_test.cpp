@@ -3,6 +3,7 @@
 #include "irdb/catalog/api.h"
 #include "irdb/ids.h"
 #include "support/engine_driver.h"
+#include "support/published_frames.h"
 #include "support/test_data.h"
 #include "wizard/processor.h"
 
@@ -65,11 +66,13 @@ protected:
 
     void Point(const CString& name, const CString& signal) const { PutFile(RemoteFolder() + "learn/" + name, signal); }
 
-    // Ticks as the window's timer does, until the variable has the value.
-    bool TickUntil(const CString& variable, const CString& value, int mostTicks = 200)
+    // Ticks as the window's timer does, 100 ms apart, until the variable has the value.
+    bool TickUntil(const CString& variable, const CString& value, int mostTicks = 2000)
     {
-        for (int tick = 0; tick < mostTicks && Get(variable) != value; ++tick)
+        for (int tick = 0; tick < mostTicks && Get(variable) != value; ++tick) {
+            clock.Advance(100);
             Tick();
+        }
         return Get(variable) == value;
     }
 
@@ -93,6 +96,8 @@ protected:
     }
 
     R2DKLButton Button(int index) { return Device(kTv).GetButtonByWizardButtonIndex(index, false); }
+
+    SteppedClock clock;
 };
 
 } // namespace
@@ -265,6 +270,40 @@ TEST_F(CodeSearch, ButtonByButtonNeedsTheRemoteOrIsSkipped)
     EXPECT_EQ(Get("ba00"), "0");
     Back();
     EXPECT_EQ(Get("ba00"), "");
+}
+
+TEST_F(CodeSearch, ALearnedButtonTakesAWholeSignalOrKeepsWhatItHad)
+{
+    using namespace published;
+    const auto signalFile = [](const std::vector<int>& durations) {
+        CString text = "carrier 36000\n";
+        for (std::size_t i = 0; i < durations.size(); ++i)
+            text += Format(i % 2 == 0 ? "+%d " : "-%d ", durations[i]);
+        return text + "\n";
+    };
+    const auto learned = [&] {
+        return ToBytes(Button(kPowerOnIndex).GetBeforeActionList(false).GetActionIRCodeAt(0).GetPtrData());
+    };
+    PlugIn();
+    ASSERT_EQ(Choose(2), kButtonNames);
+    ASSERT_EQ(Next(), kLearnButtons);
+    const std::vector<int> rc5 = AsReceived(Signal({Rc5(0, 0x00, 0x0C)}), 5);
+    Point("rc5.txt", signalFile(rc5));
+    ASSERT_TRUE(TickUntil(Format("ba%02d", kPowerOnIndex), "1"));
+    const Bytes before = learned();
+    const PulseTrain played = PulseTrainOfLearned(before).value();
+    ASSERT_EQ(played.durations.size(), rc5.size() + 1) << "played once";
+    for (std::size_t i = 0; i < rc5.size(); ++i)
+        EXPECT_NEAR(played.durations[i], rc5[i], std::max(rc5[i] * 0.05, 50.0));
+
+    Send("", Format("%d", kPowerOnIndex));
+    Point("air conditioner.txt", signalFile(LongMessage(599).durations));
+    ASSERT_TRUE(TickUntil("text", "FAIL! RETRY..."));
+    EXPECT_THAT(PopupText().str(), StartsWith("This signal is too long to learn: a learned button keeps up to "));
+    EXPECT_THAT(PopupText().str(), HasSubstr(", and this one has 600. The button keeps what it did before."));
+    Press("OK");
+    EXPECT_EQ(learned(), before);
+    EXPECT_EQ(Get("lbtn"), Format("%d", kPowerOnIndex)) << "listens for the same button again";
 }
 
 TEST_F(CodeSearch, StartOverRestoresTheDeviceAndOnlyItsOwnBoxDoes)

@@ -19,20 +19,6 @@ bool IsOnTuneUpRoad(const CWizardSlidePage& page)
 
 } // namespace
 
-// The learned code takes the place of what the button did. A signal that a learned record cannot hold is not.
-bool StoreLearnedSignal(const CWDevice& device, int index, const PulseTrain& signal)
-{
-    const R2DKLButton button = device.GetButtonByWizardButtonIndex(index, true);
-    const auto learned = LearnPulseTrain(signal);
-    if (!button || !learned)
-        return false;
-    const R2DKLActionList actions = button.GetBeforeActionList(true);
-    actions.DeleteAll();
-    actions.AddActionDefaultIRCode_Learned160(*learned);
-    button.SetBadMark(false);
-    return true;
-}
-
 namespace CWSlideListA {
 
 // The user points the device's own remote control at this one, and it learns the buttons that did not work.
@@ -92,7 +78,7 @@ private:
 
     bool OnLearned(int index, const PulseTrain& signal)
     {
-        if (!StoreLearnedSignal(Device(), index, signal))
+        if (!StoreLearnedSignal(*this, index, signal))
             return false;
         Movie().SetVariable(Format("flob.ls_ba%02d", index), "1");
         return true;

@@ -37,6 +37,7 @@ CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<bool(int, 
     return CUsbLearning(page.Movie(), {
                                           .usb = [&page] { return &page.Connection().Usb(); },
                                           .showNotConnected = [&page] { ShowLearningNotConnected(page.Box()); },
+                                          .showProblem = [&page](const CString& text) { page.Box().ShowNotice(text); },
                                           .learned = std::move(learned),
                                       });
 }
@@ -160,7 +161,7 @@ private:
         std::set<int>& learned = Processor().memory.learnedInSearch[device.DeviceID()];
         for (int row = 0; row < kSearchButtonCount; ++row) {
             const int index = IndexOfButton(device, kSearchButtons[row]);
-            if (m_heard[row] && index >= 0 && StoreLearnedSignal(device, index, *m_heard[row]))
+            if (m_heard[row] && index >= 0 && StoreLearnedRecord(device, index, LearnPulseTrain(*m_heard[row])))
                 learned.insert(index);
         }
         JumpToSlide(slide::kButtonNames);

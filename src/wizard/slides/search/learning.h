@@ -7,6 +7,9 @@
 // the remote in with the box of id 106, whose "Retry" answer resets the link.
 CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<bool(int button, const PulseTrain&)> learned);
 
-// Puts a learned signal on the device's button of that wizard index, in place of what it did, and clears its bad mark.
-// A signal that a learned record cannot hold is not stored.
-bool StoreLearnedSignal(const CWDevice& device, int index, const PulseTrain& signal);
+// Makes a learned record the one thing that the device's button of that wizard index does, and takes its bad mark off.
+// False, with nothing changed, when the device has no such button or the record was refused.
+bool StoreLearnedRecord(const CWDevice& device, int index, const LearnedRecord& learned);
+// The same for a signal that the user has just taught: one that a learned code could hold only in part is refused with
+// a message that says so, and the button keeps what it had.
+bool StoreLearnedSignal(const CWizardSlidePage& page, int index, const PulseTrain& signal);

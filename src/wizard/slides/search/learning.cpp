@@ -1,0 +1,25 @@
+#include "wizard/slides/search/learning.h"
+
+bool StoreLearnedRecord(const CWDevice& device, int index, const LearnedRecord& learned)
+{
+    const R2DKLButton button = learned ? device.GetButtonByWizardButtonIndex(index, true) : R2DKLButton();
+    if (!button)
+        return false;
+    const R2DKLActionList actions = button.GetBeforeActionList(true);
+    actions.DeleteAll();
+    actions.AddActionDefaultIRCode_Learned160(learned.bytes);
+    button.SetBadMark(false);
+    return true;
+}
+
+bool StoreLearnedSignal(const CWizardSlidePage& page, int index, const PulseTrain& signal)
+{
+    const LearnedRecord learned = LearnPulseTrain(signal);
+    if (learned.refusal == LearnedRecord::Refusal::TooLong) {
+        page.Box().ShowNotice(Format("This signal is too long to learn: a learned button keeps up to %zu marks and "
+                                     "spaces, and this one has %zu. The button keeps what it did before.",
+                                     learned.room, learned.durations));
+        return false;
+    }
+    return StoreLearnedRecord(page.Device(), index, learned);
+}

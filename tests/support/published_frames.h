@@ -1,0 +1,190 @@
+#pragma once
+
+// Signals of the common IR protocols, spelled here from their published timings and nowhere taken from the program.
+// Durations are microseconds, mark first; a signal ends with its last mark, as a receiver passes it.
+
+#include <cstdint>
+#include <cstdlib>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace published {
+
+// Marks are positive, spaces negative; neighbours of one kind merge, and silence before the first mark is dropped.
+class Pulses {
+public:
+    Pulses& operator<<(int pulse)
+    {
+        if (m_durations.empty() && pulse < 0)
+            return *this;
+        if (!m_durations.empty() && (pulse > 0) == (m_durations.size() % 2 == 1))
+            m_durations.back() += std::abs(pulse);
+        else
+            m_durations.push_back(std::abs(pulse));
+        return *this;
+    }
+    Pulses& operator<<(const std::vector<int>& pulses)
+    {
+        for (const int pulse : pulses)
+            *this << pulse;
+        return *this;
+    }
+    // The bits of the value, least significant first, or most significant first.
+    Pulses& Lsb(std::uint64_t value, int bits, const std::vector<int>& zero, const std::vector<int>& one)
+    {
+        for (int bit = 0; bit < bits; ++bit)
+            *this << (value >> bit & 1 ? one : zero);
+        return *this;
+    }
+    Pulses& Msb(std::uint64_t value, int bits, const std::vector<int>& zero, const std::vector<int>& one)
+    {
+        for (int bit = bits - 1; bit >= 0; --bit)
+            *this << (value >> bit & 1 ? one : zero);
+        return *this;
+    }
+
+    std::vector<int> Durations() const
+    {
+        std::vector<int> durations = m_durations;
+        if (durations.size() % 2 == 0 && !durations.empty())
+            durations.pop_back();
+        return durations;
+    }
+
+private:
+    std::vector<int> m_durations;
+};
+
+struct Frame {
+    std::vector<int> durations; // ends with a mark
+    int period;                 // from its start to the start of the next frame
+};
+
+inline Frame Nec(int address, int command)
+{
+    const std::vector<int> zero{562, -562};
+    const std::vector<int> one{562, -1687};
+    Pulses p;
+    p << std::vector{9000, -4500};
+    p.Lsb(address, 8, zero, one).Lsb(~address & 0xFF, 8, zero, one);
+    p.Lsb(command, 8, zero, one).Lsb(~command & 0xFF, 8, zero, one) << 562;
+    return {p.Durations(), 108000};
+}
+
+inline Frame NecRepeat()
+{
+    return {(Pulses() << std::vector{9000, -2250, 562}).Durations(), 108000};
+}
+
+// 12, 15 or 20 bits: seven of command, then five, eight or thirteen of address.
+inline Frame Sony(int bits, int command, int address)
+{
+    Pulses p;
+    p << std::vector{2400, -600};
+    p.Lsb(command, 7, {600, -600}, {1200, -600}).Lsb(address, bits - 7, {600, -600}, {1200, -600});
+    return {p.Durations(), 45000};
+}
+
+// Bi-phase of 889 us, a one as space then mark. The extended form takes the second start bit for command bit 6.
+inline Frame Rc5(int toggle, int address, int command)
+{
+    Pulses p;
+    const std::vector<int> zero{889, -889};
+    const std::vector<int> one{-889, 889};
+    p.Msb(1, 1, zero, one).Msb(command >> 6 & 1 ? 0 : 1, 1, zero, one).Msb(toggle, 1, zero, one);
+    p.Msb(address, 5, zero, one).Msb(command & 0x3F, 6, zero, one);
+    return {p.Durations(), 113778};
+}
+
+// Mode 0: leader, start bit, three mode bits and the toggle as the trailer bit of double length, then 16 bits. A one
+// is mark then space.
+inline Frame Rc6(int toggle, int address, int command)
+{
+    const std::vector<int> zero{-444, 444};
+    const std::vector<int> one{444, -444};
+    Pulses p;
+    p << std::vector{2666, -889};
+    p.Msb(1, 1, zero, one).Msb(0, 3, zero, one);
+    p << (toggle ? std::vector{889, -889} : std::vector{-889, 889});
+    p.Msb(address, 8, zero, one).Msb(command, 8, zero, one);
+    return {p.Durations(), 106667};
+}
+
+// Held, the frame comes again without its lead.
+inline Frame Jvc(int address, int command, bool lead)
+{
+    Pulses p;
+    if (lead)
+        p << std::vector{8400, -4200};
+    p.Lsb(address, 8, {526, -526}, {526, -1574}).Lsb(command, 8, {526, -526}, {526, -1574}) << 526;
+    return {p.Durations(), 55000};
+}
+
+// Five bits of address, eight of command, the expansion and the check bit; the second frame has the command,
+// expansion and check inverted, and follows 40 ms after.
+inline Frame Sharp(int address, int command, bool inverted)
+{
+    Pulses p;
+    const int data = inverted ? ~(command | 1 << 8) & 0x3FF : command | 1 << 8;
+    p.Lsb(address, 5, {320, -680}, {320, -1680}).Lsb(data, 10, {320, -680}, {320, -1680}) << 320;
+    const std::vector<int> durations = p.Durations();
+    return {durations, std::accumulate(durations.begin(), durations.end(), 0) + 40000};
+}
+
+// 48 bits: the maker's 16, then parity, system and data.
+inline Frame Kaseikyo(std::uint64_t bits)
+{
+    Pulses p;
+    p << std::vector{3456, -1728};
+    p.Lsb(bits, 48, {432, -432}, {432, -1296}) << 432;
+    return {p.Durations(), 130000};
+}
+
+inline Frame Samsung(int address, int command)
+{
+    const std::vector<int> zero{560, -560};
+    const std::vector<int> one{560, -1690};
+    Pulses p;
+    p << std::vector{4500, -4500};
+    p.Lsb(address, 8, zero, one).Lsb(address, 8, zero, one);
+    p.Lsb(command, 8, zero, one).Lsb(~command & 0xFF, 8, zero, one) << 560;
+    return {p.Durations(), 108000};
+}
+
+// One long frame such as an air conditioner sends: a lead and pulse-distance bits of 430 us, of whatever value.
+inline Frame LongMessage(int durations, unsigned seed = 3)
+{
+    std::minstd_rand random(seed);
+    Pulses p;
+    p << std::vector{3500, -1750};
+    for (int bit = 0; bit < (durations - 3) / 2; ++bit)
+        p << (random() % 2 ? std::vector{430, -1290} : std::vector{430, -430});
+    p << 430;
+    return {p.Durations(), 0};
+}
+
+// The frames one after the other, each gap making up its frame's period; a frame without one gets a 40 ms gap.
+inline std::vector<int> Signal(const std::vector<Frame>& frames)
+{
+    std::vector<int> durations;
+    for (const Frame& frame : frames) {
+        durations.insert(durations.end(), frame.durations.begin(), frame.durations.end());
+        const int length = std::accumulate(frame.durations.begin(), frame.durations.end(), 0);
+        durations.push_back(frame.period > length ? frame.period - length : 40000);
+    }
+    durations.pop_back();
+    return durations;
+}
+
+// As a receiver passes a signal: marks longer and spaces shorter by the same time, and every length a little off.
+inline std::vector<int> AsReceived(std::vector<int> durations, unsigned seed, int stretch = 80, int jitter = 20)
+{
+    std::minstd_rand random(seed);
+    for (std::size_t i = 0; i < durations.size(); ++i)
+        durations[i] += (i % 2 == 0 ? stretch : -stretch) + static_cast<int>(random() % (2 * jitter + 1)) - jitter;
+    return durations;
+}
+
+} // namespace published
