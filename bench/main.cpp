@@ -29,9 +29,17 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_seconds.emplace(run.benchmark_name(), run.real_accumulated_time / static_cast<double>(run.iterations));
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                m_failed = true;
+            else
+                m_seconds.emplace(run.benchmark_name(),
+                                  run.real_accumulated_time / static_cast<double>(run.iterations));
+        }
     }
+
+    // A benchmark that could not measure is a fault of the code, not of the machine's speed.
+    bool Failed() const { return m_failed; }
 
     // Answers whether every promise that was measured holds.
     bool PrintRatios() const
@@ -51,6 +59,7 @@ public:
 
 private:
     std::map<std::string, double> m_seconds;
+    bool m_failed = false;
 };
 
 } // namespace
@@ -67,5 +76,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    return reporter.PrintRatios() ? 0 : 1;
+    // 1 says that a promise was missed, which a busy machine can cause; 2 that a benchmark failed.
+    const bool hold = reporter.PrintRatios();
+    return reporter.Failed() ? 2 : hold ? 0 : 1;
 }

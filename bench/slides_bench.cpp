@@ -21,6 +21,11 @@ bool SetUpActivities(EngineDriver& engine)
     for (int step = 0; step < kMostSteps && engine.Screen() != slide::kActivitiesDone; ++step) {
         if (engine.Screen() == slide::kInputNames)
             engine.Set("li00", "HDMI 1").Set("li01", "HDMI 2");
+        // The power slides ask for the buttons that switch the device.
+        if (engine.Screen() == slide::kPowerOnButton)
+            engine.Set("bunm", "POWER ON");
+        if (engine.Screen() == slide::kPowerOffButton)
+            engine.Set("bunm", "POWER OFF");
         const bool isTest = engine.Screen() == slide::kPowerTestLive || engine.Screen() == slide::kInputTestLive;
         engine.Set("left", "1").Send(isTest ? "cb_pass" : "cb_next");
     }
