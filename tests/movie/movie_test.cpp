@@ -201,6 +201,21 @@ TEST_F(MovieTest, TheSpaceBarTicksACheckBoxAndEnterGoesOn)
     EXPECT_THAT(Sent(), ElementsAre("0070_cb_next"));
 }
 
+// A favourite's name and number are typed for one place after another, so Enter goes back to the display.
+TEST_F(MovieTest, EnterFinishesAFavouritesNameOrNumberAndStays)
+{
+    Show("0350");
+    for (const auto& [box, text] : {std::pair{"ls_bu01", "News"}, std::pair{"ls_no01", "12"}}) {
+        SCOPED_TRACE(box);
+        user.Click("key 1");
+        user.Fill(box, text);
+        user.Press(Key::kEnter);
+        EXPECT_EQ(Get(CString(box).Mid(3)), text);
+        EXPECT_EQ(user.Focus(), "key 1");
+        EXPECT_THAT(Sent(), testing::Not(testing::Contains("0350_cb_next")));
+    }
+}
+
 TEST_F(MovieTest, APopupHoldsTheKeyboardAndTheNextScreenUntilItCloses)
 {
     Show("0040");
