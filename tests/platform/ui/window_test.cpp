@@ -110,6 +110,29 @@ TEST(Application, ShowsMessagesAsPlainTextUnderItsName)
     EXPECT_EQ(MessageBox("<b>Save?", "", Icon::Question, Buttons::YesNo), Answer::No);
 }
 
+// Where no window manager does it, the window that a box or a file dialog covered has the keyboard again.
+TEST(Application, GivesTheKeyboardBackWhenAPromptCloses)
+{
+    CWinApp application("Sample");
+    Probe window;
+    ASSERT_TRUE(window.Create({.rect = {0, 0, 200, 100}}));
+    window.ShowWindow();
+    application.SetMainWnd(&window);
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [] {
+        if (QApplication::activeModalWidget())
+            PressKeyWhereFocused(Key::kEscape);
+    });
+    user.start(10);
+    EXPECT_EQ(MessageBox("Save?", "", Icon::Question, Buttons::YesNoCancel), Answer::Cancel);
+    PumpMessages();
+    EXPECT_TRUE(window.IsActiveWindow());
+    EXPECT_FALSE(ChooseFile({.purpose = FileRequest::Purpose::Open}));
+    PumpMessages();
+    EXPECT_TRUE(window.IsActiveWindow());
+    application.SetMainWnd(nullptr);
+}
+
 TEST(InstanceLock, HasOneHolderAtATime)
 {
     std::optional<InstanceLock> first(std::in_place, "sample");

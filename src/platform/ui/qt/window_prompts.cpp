@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QTreeView>
@@ -30,6 +31,24 @@ QWidget* OwnerWidget(const CWnd* wanted)
     const CWnd* const owner = wanted ? wanted : CDialog::ActiveOwner();
     return owner ? owner->Widget() : nullptr;
 }
+
+// Hands the keyboard back to the owner when the prompt has gone, which a window manager would otherwise do.
+class KeyboardReturn {
+public:
+    explicit KeyboardReturn(QWidget* owner) : m_owner(owner) {}
+    KeyboardReturn(const KeyboardReturn&) = delete;
+    KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+    ~KeyboardReturn()
+    {
+        if (!m_owner || !m_owner->isVisible())
+            return;
+        m_owner->window()->raise();
+        m_owner->window()->activateWindow();
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+};
 
 // "Setups|*.duz;*.bak|All files|*.*||" as Qt wants it. Patterns match in either case.
 QStringList NameFilters(const CString& filter)
@@ -63,9 +82,11 @@ Answer WindowPrompts::Show(const MessageRequest& request)
     constexpr Box::StandardButtons kButtons[] = {Box::Ok, Box::Ok | Box::Cancel, Box::Yes | Box::No,
                                                  Box::Yes | Box::No | Box::Cancel};
     return AskOnWindowThread([&] {
+        QWidget* const owner = OwnerWidget(nullptr);
+        const KeyboardReturn keyboard(owner);
         Box box(kIcons[static_cast<int>(request.icon)],
                 ToQt(request.caption.IsEmpty() ? m_usualCaption : request.caption), ToQt(request.text),
-                kButtons[static_cast<int>(request.buttons)], OwnerWidget(nullptr));
+                kButtons[static_cast<int>(request.buttons)], owner);
         box.setTextFormat(Qt::PlainText);
         switch (box.exec()) {
         case Box::Ok:
@@ -84,7 +105,9 @@ std::optional<CString> WindowPrompts::Choose(const FileRequest& request)
 {
     return AskOnWindowThread([&]() -> std::optional<CString> {
         const bool saving = request.purpose == FileRequest::Purpose::Save;
-        QFileDialog dialog(OwnerWidget(request.parent), saving ? "Save As" : "Open");
+        QWidget* const owner = OwnerWidget(request.parent);
+        const KeyboardReturn keyboard(owner);
+        QFileDialog dialog(owner, saving ? "Save As" : "Open");
         dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
