@@ -10,6 +10,7 @@
 
 #include <QUrl>
 #include <gmock/gmock.h>
+#include <optional>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -107,6 +108,8 @@ TEST_F(MovieTest, EveryScreenShowsWithATitleAndTakesTheKeyboard)
     SetSampleValues();
     const auto files = ListFolder(ProgramFolder() + "Movie/screens", "????.qml");
     ASSERT_TRUE(files && !files->empty());
+    // The title stands in one place on every screen, so that nothing jumps from one screen to the next.
+    std::optional<int> titleTop;
     for (const FolderEntry& file : *files) {
         const CString screen = StemOf(file.name);
         SCOPED_TRACE(screen.str());
@@ -115,6 +118,9 @@ TEST_F(MovieTest, EveryScreenShowsWithATitleAndTakesTheKeyboard)
         Show(screen);
         user.TakePicture(screen);
         EXPECT_NE(user.TextOf("title"), "");
+        const int top = user.RectOf("title").top;
+        EXPECT_EQ(top, titleTop.value_or(top));
+        titleTop = titleTop.value_or(top);
         user.Press(Key::kF1);
         EXPECT_THAT(Sent(), ElementsAre(screen + "_cb_help"));
     }
