@@ -5,8 +5,12 @@
 #include "support/test_data.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 
 #include <thread>
@@ -131,6 +135,33 @@ TEST(Application, GivesTheKeyboardBackWhenAPromptCloses)
     PumpMessages();
     EXPECT_TRUE(window.IsActiveWindow());
     application.SetMainWnd(nullptr);
+}
+
+// Sizes, kinds and dates, and the places at the left, are not cut short.
+TEST(Application, TheFileDialogShowsItsColumnsAndPlacesWhole)
+{
+    const CWinApp application("Sample");
+    const PrivateFolder folder;
+    PutFile(folder / "A setup with a rather long name, kept for the living room.duz", Bytes(20800, 0));
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QTreeView* const files = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+        if (!files || files->model()->rowCount(files->rootIndex()) == 0)
+            return;
+        user.stop();
+        for (int column = 1; column < files->header()->count(); ++column)
+            EXPECT_GE(files->header()->sectionSize(column),
+                      static_cast<QAbstractItemView*>(files)->sizeHintForColumn(column))
+                << column;
+        const auto* const places = dialog->findChild<QListView*>("sidebar");
+        ASSERT_TRUE(places);
+        EXPECT_GE(places->viewport()->width(), places->sizeHintForColumn(0));
+        PressKeyWhereFocused(Key::kEscape);
+    });
+    user.start(10);
+    EXPECT_FALSE(ChooseFile({.fileName = folder / "", .filter = "Setups|*.duz||"}));
+    EXPECT_FALSE(user.isActive());
 }
 
 TEST(InstanceLock, HasOneHolderAtATime)

@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QThread>
 #include <QTreeView>
 
@@ -73,6 +76,19 @@ void ShowColumnsWhole(const QFileDialog& dialog)
     }
 }
 
+// The places at the left are as wide as their longest name, as far as a third of the dialog.
+void ShowPlacesWhole(const QFileDialog& dialog)
+{
+    auto* const places = dialog.findChild<QListView*>("sidebar");
+    auto* const splitter = dialog.findChild<QSplitter*>("splitter");
+    if (!places || !splitter || splitter->count() != 2)
+        return;
+    const int margins = 2 * places->frameWidth() + places->verticalScrollBar()->sizeHint().width();
+    const int wanted = std::min(places->sizeHintForColumn(0) + margins, dialog.width() / 3);
+    const int all = std::max(splitter->width(), dialog.width());
+    splitter->setSizes({wanted, all - wanted});
+}
+
 } // namespace
 
 Answer WindowPrompts::Show(const MessageRequest& request)
@@ -123,6 +139,7 @@ std::optional<CString> WindowPrompts::Choose(const FileRequest& request)
         const QScreen* screen = dialog.screen();
         dialog.resize(screen ? roomy.boundedTo(screen->availableGeometry().size() * 9 / 10) : roomy);
         ShowColumnsWhole(dialog);
+        ShowPlacesWhole(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return PathFromQt(dialog.selectedFiles().first());
