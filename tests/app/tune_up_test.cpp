@@ -161,6 +161,40 @@ TEST_F(FilledSetup, EnterFinishesAButtonsNameAndStays)
     EXPECT_EQ(User().Focus(), "key 56");
 }
 
+// Also where no window manager hands it back, the keyboard returns to the main window when a dialog closes.
+TEST_F(FilledSetup, TheKeyboardComesBackWhenADialogCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(program->On("Main menu", {}));
+    // As in the program, the main window owns the dialogs.
+    CWinApp application("Setupmate");
+    application.SetMainWnd(&program->dialog);
+    bool closed = false;
+    InNextDialog([&](CDialog&) {
+        PressKeyWhereFocused(Key::kEscape);
+        closed = true;
+    });
+    User().Click("RF setup");
+    ASSERT_TRUE(PumpUntil([&] { return closed; }));
+    EXPECT_TRUE(program->dialog.IsActiveWindow());
+    PressKeyWhereFocused(Key::kUp);
+    EXPECT_EQ(User().Focus(), "Themes and icons");
+    application.SetMainWnd(nullptr);
+}
+
+// Enter in the name of a chosen activity finishes it, and the list of activities has the keyboard again.
+TEST_F(FilledSetup, EnterFinishesAnActivitysNameAndStays)
+{
+    ASSERT_NO_FATAL_FAILURE(program->On("Main menu", {"Activities"}));
+    const CString activities = program->Title();
+    User().ClickIn("activities", "Watch DVD");
+    const CString entry = program->Variable("sl00");
+    User().Fill("ls_newn", "Films");
+    User().Press(Key::kEnter);
+    EXPECT_EQ(program->Title(), activities);
+    EXPECT_EQ(program->Variable("sl00"), entry.Replaced("|Watch DVD|", "|Films|"));
+    EXPECT_EQ(User().Focus(), "activities");
+}
+
 // Choosing a button and starting a move leave the tools where the mouse found them.
 TEST_F(FilledSetup, TheArrangingToolsStayPut)
 {

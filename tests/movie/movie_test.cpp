@@ -10,6 +10,7 @@
 
 #include <QUrl>
 #include <gmock/gmock.h>
+#include <optional>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -107,6 +108,8 @@ TEST_F(MovieTest, EveryScreenShowsWithATitleAndTakesTheKeyboard)
     SetSampleValues();
     const auto files = ListFolder(ProgramFolder() + "Movie/screens", "????.qml");
     ASSERT_TRUE(files && !files->empty());
+    // The title stands in one place on every screen, so that nothing jumps from one screen to the next.
+    std::optional<int> titleTop;
     for (const FolderEntry& file : *files) {
         const CString screen = StemOf(file.name);
         SCOPED_TRACE(screen.str());
@@ -115,6 +118,9 @@ TEST_F(MovieTest, EveryScreenShowsWithATitleAndTakesTheKeyboard)
         Show(screen);
         user.TakePicture(screen);
         EXPECT_NE(user.TextOf("title"), "");
+        const int top = user.RectOf("title").top;
+        EXPECT_EQ(top, titleTop.value_or(top));
+        titleTop = titleTop.value_or(top);
         user.Press(Key::kF1);
         EXPECT_THAT(Sent(), ElementsAre(screen + "_cb_help"));
     }
@@ -199,6 +205,21 @@ TEST_F(MovieTest, TheSpaceBarTicksACheckBoxAndEnterGoesOn)
     user.Press(Key::kEnter);
     EXPECT_EQ(Get("chek"), "1");
     EXPECT_THAT(Sent(), ElementsAre("0070_cb_next"));
+}
+
+// A favourite's name and number are typed for one place after another, so Enter goes back to the display.
+TEST_F(MovieTest, EnterFinishesAFavouritesNameOrNumberAndStays)
+{
+    Show("0350");
+    for (const auto& [box, text] : {std::pair{"ls_bu01", "News"}, std::pair{"ls_no01", "12"}}) {
+        SCOPED_TRACE(box);
+        user.Click("key 1");
+        user.Fill(box, text);
+        user.Press(Key::kEnter);
+        EXPECT_EQ(Get(CString(box).Mid(3)), text);
+        EXPECT_EQ(user.Focus(), "key 1");
+        EXPECT_THAT(Sent(), testing::Not(testing::Contains("0350_cb_next")));
+    }
 }
 
 TEST_F(MovieTest, APopupHoldsTheKeyboardAndTheNextScreenUntilItCloses)

@@ -44,8 +44,11 @@ Step {
 
         Caption { text: "Name" }
         Caption { text: "Channel number"; Layout.columnSpan: 2 }
-        TextBox { variable: step.name; maximumLength: 24 }
-        TextBox {
+        // Enter ends a place's name or number and goes back to the display, for the next place.
+        component PlaceBox: TextBox { finishedByEnter: true; onFinished: remote.forceActiveFocus() }
+
+        PlaceBox { variable: step.name; maximumLength: 24 }
+        PlaceBox {
             variable: step.channel
             enabled: step.inUse
             placeholderText: step.inUse ? "e.g. 12 or 7-1" : "First a logo or a name"

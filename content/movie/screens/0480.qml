@@ -20,6 +20,7 @@ Step {
         objectName: "inputs"
         entries: step.rows.map(row => Movie.get(Movie.slot("li", row)))
         current: 0
+        emptyText: "No inputs are listed. Go back to name them."
         onPicked: index => current = index
     }
     RowLayout {

@@ -101,6 +101,8 @@ Step {
                 maximumLength: step.marks ? 32767 : 16
                 enabled: step.marks || step.entry !== ""
                 onTextEdited: if (!step.marks) step.rename(text)
+                finishedByEnter: true
+                onFinished: list.forceActiveFocus()
             }
             PushButton { text: "Remove"; enabled: step.entry !== ""; onClicked: step.remove() }
         }

@@ -17,7 +17,6 @@ Step {
 
     title: "Your photos on the remote"
     instruction: "Up to eight pictures, each on a page of the activity \"My Photos\". Pick a place, then choose a picture."
-    tall: true
 
     GridLayout {
         columns: 4

@@ -74,6 +74,8 @@ int CDialog::DoModal()
 {
     if (!Create())
         return -1;
+    // The window that had the keyboard before, also where this has no parent.
+    CWnd* const owner = GetParent() ? GetParent() : ActiveOwner();
     const QScopedValueRollback<CDialog*> innermost(g_innermostModal, this);
     if (IsWindow() && !m_result) {
         // The main dialog has nobody to block, and must leave the program's other windows usable.
@@ -82,6 +84,9 @@ int CDialog::DoModal()
     }
     RunMessageLoop([this] { return !IsWindow() || m_result; });
     DestroyWindow();
+    // Without a window manager nobody else gives the keyboard back.
+    if (owner && owner != this && owner->IsWindowVisible())
+        owner->SetActiveWindow();
     return m_result.value_or(IDCANCEL);
 }
 

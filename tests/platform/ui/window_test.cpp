@@ -5,8 +5,12 @@
 #include "support/test_data.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 
 #include <thread>
@@ -108,6 +112,56 @@ TEST(Application, ShowsMessagesAsPlainTextUnderItsName)
         box->done(QMessageBox::No);
     });
     EXPECT_EQ(MessageBox("<b>Save?", "", Icon::Question, Buttons::YesNo), Answer::No);
+}
+
+// Where no window manager does it, the window that a box or a file dialog covered has the keyboard again.
+TEST(Application, GivesTheKeyboardBackWhenAPromptCloses)
+{
+    CWinApp application("Sample");
+    Probe window;
+    ASSERT_TRUE(window.Create({.rect = {0, 0, 200, 100}}));
+    window.ShowWindow();
+    application.SetMainWnd(&window);
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [] {
+        if (QApplication::activeModalWidget())
+            PressKeyWhereFocused(Key::kEscape);
+    });
+    user.start(10);
+    EXPECT_EQ(MessageBox("Save?", "", Icon::Question, Buttons::YesNoCancel), Answer::Cancel);
+    PumpMessages();
+    EXPECT_TRUE(window.IsActiveWindow());
+    EXPECT_FALSE(ChooseFile({.purpose = FileRequest::Purpose::Open}));
+    PumpMessages();
+    EXPECT_TRUE(window.IsActiveWindow());
+    application.SetMainWnd(nullptr);
+}
+
+// Sizes, kinds and dates, and the places at the left, are not cut short.
+TEST(Application, TheFileDialogShowsItsColumnsAndPlacesWhole)
+{
+    const CWinApp application("Sample");
+    const PrivateFolder folder;
+    PutFile(folder / "A setup with a rather long name, kept for the living room.duz", Bytes(20800, 0));
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* const dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QTreeView* const files = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+        if (!files || files->model()->rowCount(files->rootIndex()) == 0)
+            return;
+        user.stop();
+        for (int column = 1; column < files->header()->count(); ++column)
+            EXPECT_GE(files->header()->sectionSize(column),
+                      static_cast<QAbstractItemView*>(files)->sizeHintForColumn(column))
+                << column;
+        const auto* const places = dialog->findChild<QListView*>("sidebar");
+        ASSERT_TRUE(places);
+        EXPECT_GE(places->viewport()->width(), places->sizeHintForColumn(0));
+        PressKeyWhereFocused(Key::kEscape);
+    });
+    user.start(10);
+    EXPECT_FALSE(ChooseFile({.fileName = folder / "", .filter = "Setups|*.duz||"}));
+    EXPECT_FALSE(user.isActive());
 }
 
 TEST(InstanceLock, HasOneHolderAtATime)

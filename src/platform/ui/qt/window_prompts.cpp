@@ -7,8 +7,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QThread>
 #include <QTreeView>
 
@@ -30,6 +34,24 @@ QWidget* OwnerWidget(const CWnd* wanted)
     const CWnd* const owner = wanted ? wanted : CDialog::ActiveOwner();
     return owner ? owner->Widget() : nullptr;
 }
+
+// Hands the keyboard back to the owner when the prompt has gone, which a window manager would otherwise do.
+class KeyboardReturn {
+public:
+    explicit KeyboardReturn(QWidget* owner) : m_owner(owner) {}
+    KeyboardReturn(const KeyboardReturn&) = delete;
+    KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+    ~KeyboardReturn()
+    {
+        if (!m_owner || !m_owner->isVisible())
+            return;
+        m_owner->window()->raise();
+        m_owner->window()->activateWindow();
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+};
 
 // "Setups|*.duz;*.bak|All files|*.*||" as Qt wants it. Patterns match in either case.
 QStringList NameFilters(const CString& filter)
@@ -54,6 +76,19 @@ void ShowColumnsWhole(const QFileDialog& dialog)
     }
 }
 
+// The places at the left are as wide as their longest name, as far as a third of the dialog.
+void ShowPlacesWhole(const QFileDialog& dialog)
+{
+    auto* const places = dialog.findChild<QListView*>("sidebar");
+    auto* const splitter = dialog.findChild<QSplitter*>("splitter");
+    if (!places || !splitter || splitter->count() != 2)
+        return;
+    const int margins = 2 * places->frameWidth() + places->verticalScrollBar()->sizeHint().width();
+    const int wanted = std::min(places->sizeHintForColumn(0) + margins, dialog.width() / 3);
+    const int all = std::max(splitter->width(), dialog.width());
+    splitter->setSizes({wanted, all - wanted});
+}
+
 } // namespace
 
 Answer WindowPrompts::Show(const MessageRequest& request)
@@ -63,9 +98,11 @@ Answer WindowPrompts::Show(const MessageRequest& request)
     constexpr Box::StandardButtons kButtons[] = {Box::Ok, Box::Ok | Box::Cancel, Box::Yes | Box::No,
                                                  Box::Yes | Box::No | Box::Cancel};
     return AskOnWindowThread([&] {
+        QWidget* const owner = OwnerWidget(nullptr);
+        const KeyboardReturn keyboard(owner);
         Box box(kIcons[static_cast<int>(request.icon)],
                 ToQt(request.caption.IsEmpty() ? m_usualCaption : request.caption), ToQt(request.text),
-                kButtons[static_cast<int>(request.buttons)], OwnerWidget(nullptr));
+                kButtons[static_cast<int>(request.buttons)], owner);
         box.setTextFormat(Qt::PlainText);
         switch (box.exec()) {
         case Box::Ok:
@@ -84,7 +121,9 @@ std::optional<CString> WindowPrompts::Choose(const FileRequest& request)
 {
     return AskOnWindowThread([&]() -> std::optional<CString> {
         const bool saving = request.purpose == FileRequest::Purpose::Save;
-        QFileDialog dialog(OwnerWidget(request.parent), saving ? "Save As" : "Open");
+        QWidget* const owner = OwnerWidget(request.parent);
+        const KeyboardReturn keyboard(owner);
+        QFileDialog dialog(owner, saving ? "Save As" : "Open");
         dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
@@ -100,6 +139,7 @@ std::optional<CString> WindowPrompts::Choose(const FileRequest& request)
         const QScreen* screen = dialog.screen();
         dialog.resize(screen ? roomy.boundedTo(screen->availableGeometry().size() * 9 / 10) : roomy);
         ShowColumnsWhole(dialog);
+        ShowPlacesWhole(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return PathFromQt(dialog.selectedFiles().first());
