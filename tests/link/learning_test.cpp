@@ -191,6 +191,22 @@ TEST_F(Learning, TakesALearnFileOnlyOnceItHasStoppedGrowingAndIsWhole)
     EXPECT_EQ(heard[0].second, (PulseTrain{36000, {889, 889, 1778, 1778, 889, 889, 889}}));
     EXPECT_FALSE(FileExists(remote + "learn/slow.txt"));
 
+    // A script that writes a line a second.
+    learning.SelectButton(9);
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    Point("lines.txt", "carrier 38000\n");
+    for (const char* line : {"pulse 9000\n", "space 4500\n", "pulse 560\n"}) {
+        for (int tick = 0; tick < 10; ++tick) {
+            learning.OnTimer();
+            clock.Sleep(100);
+        }
+        ASSERT_EQ(Text(), "READY...");
+        const CString path = remote + "learn/lines.txt";
+        PutFile(path, FileText(path) + line);
+    }
+    EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+    EXPECT_EQ(heard.back().second, (PulseTrain{38000, {9000, 4500, 560}}));
+
     // Without its line end, a file is taken once it has stood still the longer time.
     learning.SelectButton(8);
     EXPECT_EQ(StepUntilTextChanges(), "READY...");
