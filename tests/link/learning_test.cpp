@@ -223,7 +223,7 @@ TEST_F(Learning, SaysWhatIsWrongWithAFileAndKeepsEachStateOnScreenToBeRead)
     std::int64_t shown = 0;
     EXPECT_EQ(StepUntilTextChanges(), "FAIL! RETRY...");
     EXPECT_THAT(problems, ElementsAre("The remote could not learn from learn/bad.txt: line 2 holds \"+56O\" where a "
-                                      "mark such as +560 or a space such as -560, in microseconds up to 1000000 "
+                                      "mark such as +560 (in microseconds up to 1000000) or a space such as -560 "
                                       "belongs. The file was put aside as learn/bad.txt.refused."));
     EXPECT_EQ(FileText(remote + "learn/bad.txt.refused"), "carrier 38000\n+9000 -4500 +56O\n");
     EXPECT_EQ(movie.values["flob.ls_lbtn"], "7") << "still the button that it learns";
