@@ -109,3 +109,23 @@ TEST(LearnedPlayback, ASingleFrameIsKeptWholeAndPlaysOnce)
     ASSERT_TRUE(nec);
     EXPECT_EQ(nec.bytes[0] & 0x40, 0) << "the lead space parts no frames";
 }
+
+TEST(LearnedPlayback, HeldFramesWithCoarserJitterAreStillKeptOnce)
+{
+    // A receiver that samples coarsely passes each frame of a held key a little differently, here by up to 120 us from
+    // one frame to the next: the frames are still one frame played again, and so fit.
+    for (const Protocol& protocol : kProtocols) {
+        if (!protocol.fits)
+            continue;
+        for (unsigned seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(Format("%s, seed %u", protocol.name, seed).str());
+            const std::vector<int> heard = AsReceived(Signal(protocol.held), seed, 80, 60);
+            const LearnedRecord learned = LearnPulseTrain({38000, heard});
+            ASSERT_TRUE(learned) << "needs " << learned.durations << ", room for " << learned.room;
+            const PulseTrain played = PulseTrainOfLearned(learned.bytes).value();
+            ASSERT_GE(played.durations.size(), heard.size());
+            for (std::size_t i = 0; i < heard.size(); ++i)
+                EXPECT_NEAR(played.durations[i], heard[i], std::max(heard[i] * 0.05, 180.0)) << "duration " << i;
+        }
+    }
+}
