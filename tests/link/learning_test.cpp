@@ -36,6 +36,23 @@ protected:
     }
 
     void Point(const CString& name, std::string_view signal) { PutFile(remote + "learn/" + name, signal); }
+    // Writes a learn file a piece at a time, `pause` milliseconds apart, while the slide's timer steps; it must not be
+    // taken before it is whole.
+    void WriteSlowly(const CString& name, std::initializer_list<const char*> pieces, int pause)
+    {
+        CString text;
+        for (const char* piece : pieces) {
+            if (!text.IsEmpty()) {
+                for (int tick = 0; tick < pause / 100; ++tick) {
+                    learning.OnTimer();
+                    clock.Sleep(100);
+                }
+                ASSERT_EQ(Text(), "READY...") << "taken before " << piece;
+            }
+            text += piece;
+            Point(name, text.str());
+        }
+    }
     CString Text() { return movie.values["flob.ls_text"]; }
     // Steps until the text changes, as the slide's timer would, 100 ms apart. `since` gets how long the text before
     // stood.
@@ -174,16 +191,7 @@ TEST_F(Learning, TakesALearnFileOnlyOnceItHasStoppedGrowingAndIsWhole)
 {
     learning.SelectButton(7);
     EXPECT_EQ(StepUntilTextChanges(), "READY...");
-    Point("slow.txt", "carrier 36000\n+889 -889 +1778");
-    for (const char* more : {" -1778 +889", " -889 +889", "\n"}) {
-        for (int tick = 0; tick < 15; ++tick) {
-            learning.OnTimer();
-            clock.Sleep(100);
-        }
-        ASSERT_EQ(Text(), "READY...");
-        const CString path = remote + "learn/slow.txt";
-        PutFile(path, FileText(path) + more);
-    }
+    WriteSlowly("slow.txt", {"carrier 36000\n+889 -889 +1778", " -1778 +889", " -889 +889", "\n"}, 1500);
     std::int64_t waited = 0;
     EXPECT_EQ(StepUntilTextChanges(waited), "GOOD!");
     EXPECT_GE(waited, SimulatedRemote::kStillMilliseconds);
@@ -194,16 +202,7 @@ TEST_F(Learning, TakesALearnFileOnlyOnceItHasStoppedGrowingAndIsWhole)
     // A script that writes a line a second.
     learning.SelectButton(9);
     EXPECT_EQ(StepUntilTextChanges(), "READY...");
-    Point("lines.txt", "carrier 38000\n");
-    for (const char* line : {"pulse 9000\n", "space 4500\n", "pulse 560\n"}) {
-        for (int tick = 0; tick < 10; ++tick) {
-            learning.OnTimer();
-            clock.Sleep(100);
-        }
-        ASSERT_EQ(Text(), "READY...");
-        const CString path = remote + "learn/lines.txt";
-        PutFile(path, FileText(path) + line);
-    }
+    WriteSlowly("lines.txt", {"carrier 38000\n", "pulse 9000\n", "space 4500\n", "pulse 560\n"}, 1000);
     EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
     EXPECT_EQ(heard.back().second, (PulseTrain{38000, {9000, 4500, 560}}));
 
