@@ -14,7 +14,7 @@ namespace {
 struct Protocol {
     const char* name;
     std::vector<Frame> single; // one short press
-    std::vector<Frame> held;   // three frames
+    std::vector<Frame> held;   // three frames, or as many as it is sent
     bool fits = true;
 };
 
@@ -29,6 +29,7 @@ const Protocol kProtocols[] = {
     {"Sony 12", {Sony(12, 0x12, 0x01)}, Thrice(Sony(12, 0x12, 0x01))},
     {"Sony 15", {Sony(15, 0x33, 0x97)}, Thrice(Sony(15, 0x33, 0x97))},
     {"Sony 20", {Sony(20, 0x7F, 0x1FFF)}, Thrice(Sony(20, 0x7F, 0x1FFF))},
+    {"Sony 20 twice, 6.6 ms apart", {Sony(20, 0x7F, 0x1FFF)}, {Sony(20, 0x7F, 0x1FFF), Sony(20, 0x7F, 0x1FFF)}},
     {"RC5 toggle 0", {Rc5(0, 0x00, 0x10)}, Thrice(Rc5(0, 0x00, 0x10))},
     {"RC5 toggle 1", {Rc5(1, 0x05, 0x35)}, Thrice(Rc5(1, 0x05, 0x35))},
     {"RC5X toggle 0", {Rc5(0, 0x14, 0x4A)}, Thrice(Rc5(0, 0x14, 0x4A))},
@@ -65,12 +66,12 @@ void ExpectPlayedAsHeard(const std::vector<int>& heard, std::size_t frames)
         EXPECT_NEAR(played.durations[i], heard[i], std::max(heard[i] * 0.05, 50.0)) << "duration " << i;
     if (played.durations.size() <= heard.size() + 1)
         return;
-    // Played again: not within the 20 ms after it, and a held signal with the period that it was heard with.
+    // Played again: a held signal with the period that it was heard with, a single frame not within the 20 ms after it.
     const int gap = played.durations[heard.size()];
-    EXPECT_GE(gap, 20000);
-    if (const int heardGap = LastGap(heard, frames); heardGap > 0) {
+    if (const int heardGap = LastGap(heard, frames); heardGap > 0)
         EXPECT_NEAR(gap, heardGap, heardGap * 0.05);
-    }
+    else
+        EXPECT_GE(gap, 20000);
 }
 
 } // namespace
@@ -107,4 +108,24 @@ TEST(LearnedPlayback, ASingleFrameIsKeptWholeAndPlaysOnce)
     const LearnedRecord nec = LearnPulseTrain({38000, AsReceived(Signal({Nec(0x04, 0x08)}), 9)});
     ASSERT_TRUE(nec);
     EXPECT_EQ(nec.bytes[0] & 0x40, 0) << "the lead space parts no frames";
+}
+
+TEST(LearnedPlayback, HeldFramesWithCoarserJitterAreStillKeptOnce)
+{
+    // A receiver that samples coarsely passes each frame of a held key a little differently, here by up to 120 us from
+    // one frame to the next: the frames are still one frame played again, and so fit.
+    for (const Protocol& protocol : kProtocols) {
+        if (!protocol.fits)
+            continue;
+        for (unsigned seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(Format("%s, seed %u", protocol.name, seed).str());
+            const std::vector<int> heard = AsReceived(Signal(protocol.held), seed, 80, 60);
+            const LearnedRecord learned = LearnPulseTrain({38000, heard});
+            ASSERT_TRUE(learned) << "needs " << learned.durations << ", room for " << learned.room;
+            const PulseTrain played = PulseTrainOfLearned(learned.bytes).value();
+            ASSERT_GE(played.durations.size(), heard.size());
+            for (std::size_t i = 0; i < heard.size(); ++i)
+                EXPECT_NEAR(played.durations[i], heard[i], std::max(heard[i] * 0.05, 180.0)) << "duration " << i;
+        }
+    }
 }

@@ -36,6 +36,23 @@ protected:
     }
 
     void Point(const CString& name, std::string_view signal) { PutFile(remote + "learn/" + name, signal); }
+    // Writes a learn file a piece at a time, `pause` milliseconds apart, while the slide's timer steps; it must not be
+    // taken before it is whole.
+    void WriteSlowly(const CString& name, std::initializer_list<const char*> pieces, int pause)
+    {
+        CString text;
+        for (const char* piece : pieces) {
+            if (!text.IsEmpty()) {
+                for (int tick = 0; tick < pause / 100; ++tick) {
+                    learning.OnTimer();
+                    clock.Sleep(100);
+                }
+                ASSERT_EQ(Text(), "READY...") << "taken before " << piece;
+            }
+            text += piece;
+            Point(name, text.str());
+        }
+    }
     CString Text() { return movie.values["flob.ls_text"]; }
     // Steps until the text changes, as the slide's timer would, 100 ms apart. `since` gets how long the text before
     // stood.
@@ -174,22 +191,20 @@ TEST_F(Learning, TakesALearnFileOnlyOnceItHasStoppedGrowingAndIsWhole)
 {
     learning.SelectButton(7);
     EXPECT_EQ(StepUntilTextChanges(), "READY...");
-    Point("slow.txt", "carrier 36000\n+889 -889 +1778");
-    for (const char* more : {" -1778 +889", " -889 +889", "\n"}) {
-        for (int tick = 0; tick < 15; ++tick) {
-            learning.OnTimer();
-            clock.Sleep(100);
-        }
-        ASSERT_EQ(Text(), "READY...");
-        const CString path = remote + "learn/slow.txt";
-        PutFile(path, FileText(path) + more);
-    }
+    WriteSlowly("slow.txt", {"carrier 36000\n+889 -889 +1778", " -1778 +889", " -889 +889", "\n"}, 1500);
     std::int64_t waited = 0;
     EXPECT_EQ(StepUntilTextChanges(waited), "GOOD!");
     EXPECT_GE(waited, SimulatedRemote::kStillMilliseconds);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].second, (PulseTrain{36000, {889, 889, 1778, 1778, 889, 889, 889}}));
     EXPECT_FALSE(FileExists(remote + "learn/slow.txt"));
+
+    // A script that writes a line a second.
+    learning.SelectButton(9);
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    WriteSlowly("lines.txt", {"carrier 38000\n", "pulse 9000\n", "space 4500\n", "pulse 560\n"}, 1000);
+    EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+    EXPECT_EQ(heard.back().second, (PulseTrain{38000, {9000, 4500, 560}}));
 
     // Without its line end, a file is taken once it has stood still the longer time.
     learning.SelectButton(8);
@@ -207,7 +222,7 @@ TEST_F(Learning, SaysWhatIsWrongWithAFileAndKeepsEachStateOnScreenToBeRead)
     std::int64_t shown = 0;
     EXPECT_EQ(StepUntilTextChanges(), "FAIL! RETRY...");
     EXPECT_THAT(problems, ElementsAre("The remote could not learn from learn/bad.txt: line 2 holds \"+56O\" where a "
-                                      "mark such as +560 or a space such as -560, in microseconds up to 1000000 "
+                                      "mark such as +560 (in microseconds up to 1000000) or a space such as -560 "
                                       "belongs. The file was put aside as learn/bad.txt.refused."));
     EXPECT_EQ(FileText(remote + "learn/bad.txt.refused"), "carrier 38000\n+9000 -4500 +56O\n");
     EXPECT_EQ(movie.values["flob.ls_lbtn"], "7") << "still the button that it learns";

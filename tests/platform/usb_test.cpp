@@ -51,6 +51,9 @@ TEST_F(SimulatedRemoteTest, ReadsBothFormsOfSignalFileAndTheCarrier)
         {"+9000 -4500 +560 -560 +560\n", 0, {9000, 4500, 560, 560, 560}},
         {"carrier 38000\r\npulse 9000\nspace 4500\npulse 560\nspace 40000\n", 38000, {9000, 4500, 560}},
         {"# from the TV's remote\n-3000 +600 +600\t-600 -600 +1200 # held\n", 0, {1200, 1200, 1200}},
+        // A receiver's capture begins with the silence since it last heard anything, which may be long.
+        {"space 16777215\npulse 9000\nspace 4500\npulse 560\nspace 16777215\n", 0, {9000, 4500, 560}},
+        {"-30000000 +9000 -2000000 +560\n", 0, {9000, 1000000, 560}},
     };
     for (const Case& test : kCases) {
         SCOPED_TRACE(test.text);
@@ -60,7 +63,7 @@ TEST_F(SimulatedRemoteTest, ReadsBothFormsOfSignalFileAndTheCarrier)
         EXPECT_EQ(signal->durations, test.durations);
     }
     for (const char* bad : {"", "# nothing\n", "+9000 4500", "pulse", "carrier 38k\n+100", "+-5", "+99999999999",
-                            "space 100\n", "pulse 10 20"})
+                            "+1000001", "space 100\n", "pulse 10 20"})
         EXPECT_FALSE(hear(bad)) << bad;
 }
 
@@ -96,7 +99,7 @@ TEST_F(SimulatedRemoteTest, HearsTheSignalFilesInNameOrderWhileItLearns)
     const UsbPacket refused = Hear();
     EXPECT_EQ(refused.type, UsbMessage::Refused);
     EXPECT_EQ(AsText(refused.payload), "The remote could not learn from learn/c.txt: line 1 holds \"nonsense\" where a "
-                                       "mark such as +560 or a space such as -560, in microseconds up to 1000000 "
+                                       "mark such as +560 (in microseconds up to 1000000) or a space such as -560 "
                                        "belongs. The file was put aside as learn/c.txt.refused.");
     EXPECT_FALSE(FileExists(learn + "c.txt"));
     EXPECT_EQ(FileText(learn + "c.txt.refused"), "nonsense");

@@ -86,10 +86,11 @@ bool PlaysAsHeard(ByteView heard, const Repeat& repeat, std::span<const std::uin
     return heard.size() <= repeat.keep + kPlayedTurns * period || (gap < steps.size() && steps[gap] >= kShortestGap);
 }
 
-// Whether a receiver would take two lengths for the same: within a quarter of the longer, or 100 us.
+// Whether a receiver would take two lengths for the same: within a quarter of the longer, or 200 us. Lengths that
+// stand for different bits of the common protocols lie farther apart.
 bool Alike(std::uint32_t a, std::uint32_t b)
 {
-    constexpr std::uint32_t kCloseEnough = 1000;
+    constexpr std::uint32_t kCloseEnough = 2000;
     return std::max(a, b) - std::min(a, b) <= std::max(std::max(a, b) / 4, kCloseEnough);
 }
 

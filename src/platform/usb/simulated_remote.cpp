@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <utility>
 
 bool SimulatedRemote::IsPluggedIn() const
@@ -154,6 +155,8 @@ bool SimulatedRemote::Refuse(const CString& path, const CString& problem, Bytes&
 namespace {
 
 constexpr std::uint32_t kLongestDuration = 1'000'000;
+// A space may be longer, as the silence that a receiver passes before a signal often is; it counts as the longest.
+constexpr std::uint32_t kLongestSpace = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t kHighestCarrier = 500'000;
 
 std::optional<std::uint32_t> Number(std::string_view text, std::uint32_t highest)
@@ -168,6 +171,7 @@ std::optional<std::uint32_t> Number(std::string_view text, std::uint32_t highest
 // Adds a mark or a space; one of the same kind as the last lengthens it. False when there is no room for it.
 bool Append(LearnedSignal& signal, bool mark, std::uint32_t microseconds)
 {
+    microseconds = std::min(microseconds, kLongestDuration);
     if (signal.durations.empty() && !mark)
         return true; // silence before the first mark
     if ((signal.durations.size() % 2 == 1) == mark) {
@@ -189,8 +193,9 @@ SimulatedRemote::SignalFile SimulatedRemote::ParseSignal(std::string_view text)
                                                static_cast<int>(token.size()), token.data(), expected)};
     };
     const SignalFile tooLong{std::nullopt, Format("it holds more than %zu marks and spaces", kMostLearnedDurations)};
-    constexpr const char* kDuration = "a mark such as +560 or a space such as -560, in microseconds up to 1000000";
+    constexpr const char* kDuration = "a mark such as +560 (in microseconds up to 1000000) or a space such as -560";
     constexpr const char* kPulse = "a number of microseconds up to 1000000";
+    constexpr const char* kSpace = "a number of microseconds";
     constexpr const char* kCarrier = "a carrier of up to 500000 hertz";
 
     LearnedSignal signal;
@@ -209,19 +214,21 @@ SimulatedRemote::SignalFile SimulatedRemote::ParseSignal(std::string_view text)
             continue;
         if (tokens.size() == 2 && (tokens[0] == "carrier" || tokens[0] == "pulse" || tokens[0] == "space")) {
             const bool carrier = tokens[0] == "carrier";
-            const auto value = Number(tokens[1], carrier ? kHighestCarrier : kLongestDuration);
+            const bool pulse = tokens[0] == "pulse";
+            const auto value = Number(tokens[1], carrier ? kHighestCarrier : pulse ? kLongestDuration : kLongestSpace);
             if (!value)
-                return wrong(lineNumber, tokens[1], carrier ? kCarrier : kPulse);
+                return wrong(lineNumber, tokens[1], carrier ? kCarrier : pulse ? kPulse : kSpace);
             if (carrier)
                 signal.carrierHz = *value;
-            else if (!Append(signal, tokens[0] == "pulse", *value))
+            else if (!Append(signal, pulse, *value))
                 return tooLong;
             continue;
         }
         for (const std::string_view token : tokens) {
             const bool mark = token.front() == '+';
-            const auto value =
-                token.front() == '+' || token.front() == '-' ? Number(token.substr(1), kLongestDuration) : std::nullopt;
+            const auto value = mark || token.front() == '-'
+                                   ? Number(token.substr(1), mark ? kLongestDuration : kLongestSpace)
+                                   : std::nullopt;
             if (!value)
                 return wrong(lineNumber, token, kDuration);
             if (!Append(signal, mark, *value))

@@ -23,9 +23,10 @@ public:
     }
 
     // A file is taken once it has stood still this long and its last line has ended; without that line end, after
-    // the longer time. So a file that is still being written is not taken in part.
-    static constexpr std::int64_t kStillMilliseconds = 500;
-    static constexpr std::int64_t kStillWithoutLineEndMilliseconds = 2000;
+    // the longer time. So a file that is still being written is not taken in part, also when a script writes it a
+    // line at a time with a pause between the lines.
+    static constexpr std::int64_t kStillMilliseconds = 2000;
+    static constexpr std::int64_t kStillWithoutLineEndMilliseconds = 4000;
 
 private:
     struct SignalFile {
