@@ -61,8 +61,19 @@ void CUsbLearning::SelectButton(int button)
     m_state = State::Idle;
 }
 
+void CUsbLearning::Hold()
+{
+    const std::int64_t now = Now();
+    const std::int64_t held = m_lastTick ? now - m_lastTick : 0;
+    m_lastTick = now;
+    m_buttonStarted += held;
+    m_attemptStarted += held;
+    m_shownSince += held;
+}
+
 void CUsbLearning::OnTimer()
 {
+    m_lastTick = Now();
     CUsbFunctions* usb = m_host.usb();
     if (!usb || !usb->Link().IsConnected()) {
         if (m_state != State::Idle || !m_notConnectedRaised)

@@ -51,6 +51,9 @@ public:
     const std::array<int, kSlotCount>& GetOrder() const { return m_order; }
 
     void OnTimer();
+    // Stands for a tick while the user answers a box: the clocks of the button stand still, so that the time spent
+    // reading is not taken from it and nothing moves on behind the box.
+    void Hold();
     // Closes the link and opens it again, as after the remote was plugged in anew.
     void ResetUsbLink();
     bool IsRestarted() const { return m_restarted; }
@@ -76,6 +79,7 @@ private:
     std::int64_t m_buttonStarted = 0;
     std::int64_t m_attemptStarted = 0;
     std::int64_t m_shownSince = 0;
+    std::int64_t m_lastTick = 0;
     bool m_notConnectedRaised = false;
     bool m_restarted = false;
 };

@@ -151,6 +151,28 @@ TEST_F(Learning, RetriesAfterAFailureAndATimeOutAndGivesUpAfterThirtySeconds)
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(Learning, TheButtonsClocksStandStillWhileABoxIsAnswered)
+{
+    learning.SelectButton(7);
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    Point("bad.txt", "not a signal");
+    EXPECT_EQ(StepUntilTextChanges(), "FAIL! RETRY...");
+    // A box stays open for a minute: twice the time after which the button is given up.
+    for (int tick = 0; tick < 600; ++tick) {
+        learning.Hold();
+        clock.Sleep(100);
+    }
+    EXPECT_EQ(Text(), "FAIL! RETRY...");
+    std::int64_t shown = 0;
+    EXPECT_EQ(StepUntilTextChanges(shown), "READY...");
+    EXPECT_NEAR(shown, CUsbLearning::kShowMilliseconds, 200) << "the state is still to be read once the box is gone";
+    EXPECT_EQ(learning.GetSelectedButton(), 7);
+    Point("good.txt", "+9000 -4500 +560");
+    EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, 7);
+}
+
 TEST_F(Learning, SaysOnceForEachDisconnectionThatTheRemoteIsNotThere)
 {
     std::filesystem::remove_all(remote.str());

@@ -46,7 +46,11 @@ public:
 
     void OnTimer() override
     {
-        if (m_learning && !Box().IsOpen())
+        if (!m_learning)
+            return;
+        if (Box().IsOpen())
+            m_learning->Hold();
+        else
             m_learning->OnTimer();
     }
 

@@ -85,7 +85,11 @@ public:
 
     void OnTimer() override
     {
-        if (m_learning && !m_paused && !Box().IsOpen())
+        if (!m_learning || m_paused)
+            return;
+        if (Box().IsOpen())
+            m_learning->Hold();
+        else
             m_learning->OnTimer();
     }
 
