@@ -73,6 +73,8 @@ void CUsbLearning::Hold()
 
 void CUsbLearning::OnTimer()
 {
+    if (m_host.busy && m_host.busy())
+        return Hold();
     m_lastTick = Now();
     CUsbFunctions* usb = m_host.usb();
     if (!usb || !usb->Link().IsConnected()) {

@@ -33,6 +33,9 @@ public:
         std::function<void()> showNotConnected;
         // Tells the user what the remote could not make sense of.
         std::function<void(const CString& problem)> showProblem;
+        // True while the user answers a box. The button's clocks then stand still, so that the time spent reading is
+        // not taken from it and nothing moves on behind the box.
+        std::function<bool()> busy;
         // Takes what was heard for the button; false when it is of no use, and the button is tried again.
         std::function<bool(int button, const PulseTrain& signal)> learned;
     };
@@ -51,9 +54,6 @@ public:
     const std::array<int, kSlotCount>& GetOrder() const { return m_order; }
 
     void OnTimer();
-    // Stands for a tick while the user answers a box: the clocks of the button stand still, so that the time spent
-    // reading is not taken from it and nothing moves on behind the box.
-    void Hold();
     // Closes the link and opens it again, as after the remote was plugged in anew.
     void ResetUsbLink();
     bool IsRestarted() const { return m_restarted; }
@@ -62,6 +62,7 @@ private:
     enum class State { Idle, Listening, Failed, TimedOut, Good, GaveUp };
 
     bool SelectNextToLearn();
+    void Hold();
     void Listen(CUsbFunctions& usb);
     void Fail(State state, const char* text);
     void Finish(bool good);

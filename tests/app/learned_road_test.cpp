@@ -84,6 +84,18 @@ protected:
         On("Which devices have inputs to switch?", {"Next"});
     }
 
+    // From the first screen to the teaching screen of a SAMSUNG TV on which the keys `first` and `second` were marked,
+    // in that order.
+    void TeachTheMarkedKeys(const char* first, const char* second)
+    {
+        NameTheTv();
+        On("What brand is your TV?", {"SAMSUNG", "Next"});
+        On("What model is your TV?", {"LN40C530", "Next"});
+        On("Test your TV now?", {"Test now", "Next"});
+        On("Try the buttons of your TV", {"Mark a button that did not work", first, second, "Next"});
+        On("Teach the remote your TV's buttons", {});
+    }
+
     void Point(const CString& name, const CString& signal) const { PutFile(remote + "learn/" + name, signal); }
 
     // The learned codes in sent.log, from the last line back.
@@ -181,12 +193,7 @@ void ExpectPlaysOnceAsHeard(const PulseTrain& played, const std::vector<int>& he
 TEST_F(LearnedRoad, TheLearningScreenRefusesWhatItCannotHoldAndLearnsSingleFramesAsHeard)
 {
     using namespace published;
-    NameTheTv();
-    On("What brand is your TV?", {"SAMSUNG", "Next"});
-    On("What model is your TV?", {"LN40C530", "Next"});
-    On("Test your TV now?", {"Test now", "Next"});
-    On("Try the buttons of your TV", {"Mark a button that did not work", "key 50", "key 56", "Next"});
-    On("Teach the remote your TV's buttons", {});
+    TeachTheMarkedKeys("key 50", "key 56");
     const auto code = [&](int button) {
         return ToBytes(Wizard()
                            .File()
@@ -263,12 +270,7 @@ TEST_F(LearnedRoad, AnInterruptedDownloadKeepsTheDocumentAndCanBeTriedAgain)
 // The orange ring of the keyboard and the green outline of the key to teach are on one key, and move on together.
 TEST_F(LearnedRoad, TheKeyboardIsOnTheKeyToTeach)
 {
-    NameTheTv();
-    On("What brand is your TV?", {"SAMSUNG", "Next"});
-    On("What model is your TV?", {"LN40C530", "Next"});
-    On("Test your TV now?", {"Test now", "Next"});
-    On("Try the buttons of your TV", {"Mark a button that did not work", "key 56", "key 50", "Next"});
-    On("Teach the remote your TV's buttons", {});
+    TeachTheMarkedKeys("key 56", "key 50");
     ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") != ""; }));
     const CString first = program->Variable("lbtn");
     EXPECT_EQ(User().Focus(), "key " + first);

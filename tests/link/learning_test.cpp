@@ -80,6 +80,7 @@ protected:
     std::unique_ptr<CUsbFunctions> usb;
     Variables movie;
     int notConnected = 0;
+    bool boxOpen = false;
     CStringArray problems;
     std::vector<std::pair<int, PulseTrain>> heard;
     CUsbLearning learning{movie,
@@ -87,6 +88,7 @@ protected:
                               .usb = [this] { return usb.get(); },
                               .showNotConnected = [this] { ++notConnected; },
                               .showProblem = [this](const CString& text) { problems.push_back(text); },
+                              .busy = [this] { return boxOpen; },
                               .learned =
                                   [this](int button, const PulseTrain& signal) {
                                       heard.emplace_back(button, signal);
@@ -158,11 +160,13 @@ TEST_F(Learning, TheButtonsClocksStandStillWhileABoxIsAnswered)
     Point("bad.txt", "not a signal");
     EXPECT_EQ(StepUntilTextChanges(), "FAIL! RETRY...");
     // A box stays open for a minute: twice the time after which the button is given up.
+    boxOpen = true;
     for (int tick = 0; tick < 600; ++tick) {
-        learning.Hold();
+        learning.OnTimer();
         clock.Sleep(100);
     }
     EXPECT_EQ(Text(), "FAIL! RETRY...");
+    boxOpen = false;
     std::int64_t shown = 0;
     EXPECT_EQ(StepUntilTextChanges(shown), "READY...");
     EXPECT_NEAR(shown, CUsbLearning::kShowMilliseconds, 200) << "the state is still to be read once the box is gone";

@@ -46,11 +46,7 @@ public:
 
     void OnTimer() override
     {
-        if (!m_learning)
-            return;
-        if (Box().IsOpen())
-            m_learning->Hold();
-        else
+        if (m_learning)
             m_learning->OnTimer();
     }
 

@@ -38,6 +38,7 @@ CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<bool(int, 
                                           .usb = [&page] { return &page.Connection().Usb(); },
                                           .showNotConnected = [&page] { ShowLearningNotConnected(page.Box()); },
                                           .showProblem = [&page](const CString& text) { page.Box().ShowNotice(text); },
+                                          .busy = [&page] { return page.Box().IsOpen(); },
                                           .learned = std::move(learned),
                                       });
 }
@@ -85,11 +86,7 @@ public:
 
     void OnTimer() override
     {
-        if (!m_learning || m_paused)
-            return;
-        if (Box().IsOpen())
-            m_learning->Hold();
-        else
+        if (m_learning && !m_paused)
             m_learning->OnTimer();
     }
 
