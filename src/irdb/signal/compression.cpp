@@ -63,6 +63,13 @@ std::optional<Repeat> FindPeriod(ByteView pairs, int dataOffset)
     return std::nullopt;
 }
 
+// The length of the space that ends a pair, by its step; 0 for a step that the table lacks.
+std::uint32_t SpaceOf(std::uint8_t pair, std::span<const std::uint32_t> steps)
+{
+    const std::size_t step = (pair & 0x0Fu) - 1u;
+    return step < steps.size() ? steps[step] : 0;
+}
+
 // Whether the pairs kept and then their repeated part over and over begin with every pair that was heard. The space
 // after the last mark was not heard: the record's final gap stands for it. A repeat must have been heard once at least,
 // and one that was heard more often than a record plays it must be a frame: it ends in a gap, and so is what a held
@@ -82,8 +89,8 @@ bool PlaysAsHeard(ByteView heard, const Repeat& repeat, std::span<const std::uin
         if ((played & mask) != (heard[i] & mask))
             return false;
     }
-    const std::size_t gap = (heard[repeat.keep - 1] & 0x0F) - 1u;
-    return heard.size() <= repeat.keep + kPlayedTurns * period || (gap < steps.size() && steps[gap] >= kShortestGap);
+    return heard.size() <= repeat.keep + kPlayedTurns * period ||
+           SpaceOf(heard[repeat.keep - 1], steps) >= kShortestGap;
 }
 
 // Whether a receiver would take two lengths for the same: within a quarter of the longer, or 200 us. Lengths that
@@ -205,8 +212,7 @@ void wl_ProcessForRepeat(LearnedBits& bits, std::span<const std::uint32_t> state
         return;
     }
     // The pairs stay whole. They are sent again after their last gap only when it is long enough to part two frames.
-    const std::size_t lastSpace = (bits.pairs.back() & 0x0F) - 1u;
-    if (lastSpace < lengths.size() && lengths[lastSpace] >= kShortestRepeatGap)
+    if (SpaceOf(bits.pairs.back(), lengths) >= kShortestRepeatGap)
         bits.repeatFrom = 0;
     else
         bits.playOnce = true;
