@@ -13,6 +13,13 @@ public:
 protected:
     R2DKLMetadataPower Power() const { return Device().GetPowerMetadata(); }
 
+    // The remote picture, and the power-on record, made here when the device has none yet, for the buttons to go in.
+    void ShowPowerButtons()
+    {
+        ShowButtons();
+        Power().GetPowerOnMetadata(true);
+    }
+
     void BindPowerKey(bool on, const R2DKLButton& button) const
     {
         const R2DKLMetadata record = on ? Power().GetPowerOnMetadata(true) : Power().GetPowerOffMetadata(true);
@@ -76,8 +83,7 @@ public:
 
     void OnShow() override
     {
-        ShowButtons();
-        Power().GetPowerOnMetadata(true);
+        ShowPowerButtons();
         // No button is called so: the screen asks for one to be picked, even where one is bound already.
         SetVariable("flob.ls_bunm", "TEST");
         SetVariableRadioButton(Power().IsDiscrete() ? kTwoButtons : kOneButton);
@@ -108,8 +114,7 @@ public:
 
     void OnShow() override
     {
-        ShowButtons();
-        Power().GetPowerOnMetadata(true);
+        ShowPowerButtons();
         Present();
     }
 
