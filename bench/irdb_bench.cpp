@@ -116,8 +116,37 @@ void PlayLongSignal(benchmark::State& state)
 }
 BENCHMARK(PlayLongSignal);
 
+// A one-frame message of 237 marks and spaces as a receiver passes it, its spaces of 24 lengths 100 us apart: more than
+// twelve time values hold within 5 %, so that learning looks for the closest that they can.
+PulseTrain ManyLengthsSignal()
+{
+    std::vector<int> durations;
+    for (int i = 0; i < 237; ++i)
+        durations.push_back(i % 2 == 0 ? 300 : 500 + 100 * (i * 7 % 24));
+    return {38000, published::AsReceived(durations, 1)};
+}
+
+void LearnManyLengths(benchmark::State& state)
+{
+    const PulseTrain heard = ManyLengthsSignal();
+    for (auto _ : state)
+        if (!LearnPulseTrain(heard))
+            state.SkipWithError("the signal was not learned");
+}
+BENCHMARK(LearnManyLengths);
+
+void PlayManyLengths(benchmark::State& state)
+{
+    const Bytes record = LearnPulseTrain(ManyLengthsSignal()).bytes;
+    for (auto _ : state)
+        if (!PulseTrainOfLearned(record))
+            state.SkipWithError("the record does not play");
+}
+BENCHMARK(PlayManyLengths);
+
 const bench::Ratio kStartUp("InitRtl", "InflateIrDatabase", 3);
 const bench::Ratio kLookUp("LookUpKey/400", "LookUpKey/100", 5);
 const bench::Ratio kLearning("LearnLongSignal", "PlayLongSignal", 10);
+const bench::Ratio kLearningManyLengths("LearnManyLengths", "PlayManyLengths", 10);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "remotefile/gen2/handles.h"
 #include "support/input.h"
+#include "support/learn_file.h"
 #include "support/published_frames.h"
 #include "support/recorders.h"
 #include "support/test_data.h"
@@ -86,13 +87,16 @@ protected:
 
     // From the first screen to the teaching screen of a SAMSUNG TV on which the keys `first` and `second` were marked,
     // in that order.
-    void TeachTheMarkedKeys(const char* first, const char* second)
+    void TeachTheMarkedKeys(const char* first, const char* second, const char* third = nullptr)
     {
         NameTheTv();
         On("What brand is your TV?", {"SAMSUNG", "Next"});
         On("What model is your TV?", {"LN40C530", "Next"});
         On("Test your TV now?", {"Test now", "Next"});
-        On("Try the buttons of your TV", {"Mark a button that did not work", first, second, "Next"});
+        if (third)
+            On("Try the buttons of your TV", {"Mark a button that did not work", first, second, third, "Next"});
+        else
+            On("Try the buttons of your TV", {"Mark a button that did not work", first, second, "Next"});
         On("Teach the remote your TV's buttons", {});
     }
 
@@ -169,15 +173,6 @@ TEST_F(LearnedRoad, FindsTheCodesTestsAndLearnsAButtonAndSendsThem)
                     .GetButton(R2Torv::kHardButtonPage, db_button::kVolumeUp)
                     .GetBeforeActionList(false)
                     .HasIRCode());
-}
-
-// Microseconds as a learn file gives them.
-CString LearnFile(const std::vector<int>& durations)
-{
-    CString text = "carrier 36000\n";
-    for (std::size_t i = 0; i < durations.size(); ++i)
-        text += Format(i % 2 == 0 ? "+%d " : "-%d ", durations[i]);
-    return text + "\n";
 }
 
 void ExpectPlaysOnceAsHeard(const PulseTrain& played, const std::vector<int>& heard)
@@ -265,6 +260,43 @@ TEST_F(LearnedRoad, AnInterruptedDownloadKeepsTheDocumentAndCanBeTriedAgain)
     R2DKLFile received;
     ASSERT_TRUE(received.ReadFromMemory(FileBytes(remote + "config.bin")));
     EXPECT_EQ(received.GetDevice(1).DeviceName(), "TV");
+}
+
+// Signals of the formats whose short spaces, many lengths or like bits at the end were hard to keep, as a receiver
+// passes them, each learned, test-sent and played back from sent.log as it was heard; and a file of marks and spaces
+// of no length refused with a message that names it.
+TEST_F(LearnedRoad, ButtonsOfShortSpacesAndManyLengthsAreLearnedAsHeard)
+{
+    using namespace published;
+    TeachTheMarkedKeys("key 50", "key 56", "key 57");
+    ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == "50"; }));
+    Point("nothing.txt", "+0 -0 +0\n");
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("learn/nothing.txt"); }));
+    User().TakePicture("a file of no lengths");
+    EXPECT_TRUE(User().Sees("line 1 holds \"+0\", a mark of no length"));
+    User().Click("OK");
+
+    const std::vector<std::vector<int>> heard{
+        AsReceived(Signal({Rc5(1, 0x05, 0x35)}), 3),
+        AsReceived(Signal({RcMm(0xA5C3F0, 24)}), 4),
+        AsReceived(Signal({Xmp(0x1F2E3D4C'5B6A7988)}), 5),
+    };
+    const char* const keys[] = {"50", "56", "57"};
+    for (std::size_t button = 0; button < heard.size(); ++button) {
+        ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("lbtn") == keys[button]; })) << keys[button];
+        Point(Format("%zu.txt", button), LearnFile(heard[button], 38000));
+        ASSERT_TRUE(PumpLongUntil([&] { return program->Variable(Format("ba%s", keys[button])) == "1"; }));
+    }
+    User().TakePicture("learned");
+    program->On("Teach the remote your TV's buttons", {"Next"});
+    On("Try the buttons of your TV", {"key 50", "key 56", "key 57"});
+
+    const std::vector<PulseTrain> sent = SentLearned();
+    ASSERT_EQ(sent.size(), 3u);
+    for (std::size_t button = 0; button < heard.size(); ++button) {
+        SCOPED_TRACE(keys[button]);
+        ExpectPlaysOnceAsHeard(sent[heard.size() - 1 - button], heard[button]);
+    }
 }
 
 // The orange ring of the keyboard and the green outline of the key to teach are on one key, and move on together.

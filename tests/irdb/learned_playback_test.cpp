@@ -5,6 +5,9 @@
 #include "support/test_data.h"
 
 #include <algorithm>
+#include <functional>
+#include <iostream>
+#include <numeric>
 
 using namespace published;
 using Refusal = LearnedRecord::Refusal;
@@ -58,7 +61,7 @@ int LastGap(const std::vector<int>& heard, std::size_t frames)
 void ExpectPlayedAsHeard(const std::vector<int>& heard, std::size_t frames)
 {
     const LearnedRecord learned = LearnPulseTrain({38000, heard});
-    ASSERT_TRUE(learned) << "needs " << learned.durations << ", room for " << learned.room;
+    ASSERT_TRUE(learned) << "needs " << learned.needed << ", room for " << learned.room;
     const PulseTrain played = PulseTrainOfLearned(learned.bytes).value();
     EXPECT_NEAR(played.carrierHz, 38000, 400);
     ASSERT_GE(played.durations.size(), heard.size());
@@ -92,8 +95,8 @@ TEST(LearnedPlayback, EachFrameAndGapPlaysAsHeardOrTheSignalIsRefusedWhole)
                 const LearnedRecord learned = LearnPulseTrain({38000, heard});
                 EXPECT_EQ(learned.refusal, Refusal::TooLong);
                 EXPECT_TRUE(learned.bytes.empty());
-                EXPECT_EQ(learned.durations, 600u);
-                EXPECT_THAT(learned.room, testing::AllOf(testing::Ge(236u), testing::Le(290u)));
+                EXPECT_EQ(learned.needed, 599u);
+                EXPECT_THAT(learned.room, testing::AllOf(testing::Ge(237u), testing::Le(297u)));
             }
         }
     }
@@ -121,11 +124,229 @@ TEST(LearnedPlayback, HeldFramesWithCoarserJitterAreStillKeptOnce)
             SCOPED_TRACE(Format("%s, seed %u", protocol.name, seed).str());
             const std::vector<int> heard = AsReceived(Signal(protocol.held), seed, 80, 60);
             const LearnedRecord learned = LearnPulseTrain({38000, heard});
-            ASSERT_TRUE(learned) << "needs " << learned.durations << ", room for " << learned.room;
+            ASSERT_TRUE(learned) << "needs " << learned.needed << ", room for " << learned.room;
             const PulseTrain played = PulseTrainOfLearned(learned.bytes).value();
             ASSERT_GE(played.durations.size(), heard.size());
             for (std::size_t i = 0; i < heard.size(); ++i)
                 EXPECT_NEAR(played.durations[i], heard[i], std::max(heard[i] * 0.05, 180.0)) << "duration " << i;
         }
     }
+}
+
+namespace {
+
+// Within what a receiver takes for the same length: `part` of it, or `floor` microseconds; played lengths are rounded
+// to whole microseconds.
+bool Near(int played, int heard, double part, int floor)
+{
+    return std::abs(played - heard) <= std::max(heard * part, static_cast<double>(floor)) + 1;
+}
+
+struct Tally {
+    int signals = 0;
+    int repeats = 0;     // records that keep a part that repeats, once
+    int manyLengths = 0; // signals of more lengths than twelve time values hold within 5 % or 50 us
+    std::vector<std::string> faults;
+};
+
+// Whether twelve values can stand for every length within 5 % or 50 us: taken smallest first, each value covers as
+// many lengths as it can.
+bool FitsTwelve(std::vector<int> lengths)
+{
+    std::ranges::sort(lengths);
+    const auto tolerance = [](int length) { return std::max(length * 0.05, 50.0); };
+    int values = 0;
+    for (std::size_t first = 0; first < lengths.size(); ++values) {
+        const double reach = lengths[first] + tolerance(lengths[first]);
+        while (first < lengths.size() && lengths[first] - tolerance(lengths[first]) <= reach)
+            ++first;
+    }
+    return values <= 12;
+}
+
+// What is wrong with the learning of a press, or nothing: the first frame plays within 5 % or 50 us of every length,
+// the rest within a quarter or 100 us; after a single frame nothing plays within 20 ms, and a held key goes on with
+// the gap that it was heard with.
+std::string FaultOf(const std::vector<Frame>& frames, const std::vector<int>& heard, bool held, Tally& tally)
+{
+    ++tally.signals;
+    const LearnedRecord learned = LearnPulseTrain({38000, heard});
+    if (!learned)
+        return Format("refused (%d)", static_cast<int>(learned.refusal)).str();
+    const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
+    if (played.size() < heard.size())
+        return Format("plays %zu of %zu", played.size(), heard.size()).str();
+    if (learned.needed < heard.size())
+        ++tally.repeats;
+    // Played lengths are rounded to whole microseconds. A signal of more lengths than the record holds closely may be
+    // played up to a quarter off.
+    std::vector<int> lengths = heard;
+    int longestSpace = 0;
+    for (std::size_t i = 1; i < heard.size(); i += 2)
+        longestSpace = std::max(longestSpace, heard[i]);
+    lengths.push_back(longestSpace);
+    const bool fits = FitsTwelve(lengths);
+    tally.manyLengths += !fits;
+    const std::size_t first = held ? frames.front().durations.size() : heard.size();
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        if (!(i < first && fits ? Near(played[i], heard[i], 0.05, 50) : Near(played[i], heard[i], 0.25, 100)))
+            return Format("duration %zu plays %d for %d", i, played[i], heard[i]).str();
+    }
+    if (played.size() <= heard.size() + 1)
+        return {};
+    const int gap = played[heard.size()];
+    if (!held)
+        return gap >= 20000 ? std::string() : Format("plays again %d us after a single press", gap).str();
+    const int heardGap = heard[heard.size() - frames.back().durations.size() - 1];
+    return Near(gap, heardGap, 0.25, 100) ? std::string() : Format("goes on after %d for %d", gap, heardGap).str();
+}
+
+void Try(const char* name, const std::vector<Frame>& frames, bool held, unsigned seed, Tally& tally)
+{
+    const std::vector<int> clean = Signal(frames);
+    for (const auto& [kind, heard] : {std::pair("clean", clean), std::pair("received", AsReceived(clean, seed))}) {
+        const std::string fault = FaultOf(frames, heard, held, tally);
+        if (!fault.empty() && tally.faults.size() < 5)
+            tally.faults.push_back(Format("%s %s %s: %s", name, held ? "held" : "single", kind, fault.c_str()).str());
+        else if (!fault.empty())
+            tally.faults.push_back({});
+    }
+}
+
+struct Sweep {
+    const char* name;
+    int values;
+    // The frames of a press of value number `value`, one or as many as a held key sends.
+    std::function<std::vector<Frame>(std::uint64_t value, bool held)> press;
+};
+
+std::vector<Frame> HeldOrNot(const Frame& frame, bool held)
+{
+    return held ? Thrice(frame) : std::vector{frame};
+}
+
+const Sweep kSweeps[] = {
+    {"RC5 and RC5X, every value and toggle", 8192,
+     [](std::uint64_t v, bool held) { return HeldOrNot(Rc5(v & 1, v >> 1 & 0x1F, static_cast<int>(v >> 6)), held); }},
+    {"NEC", 1000,
+     [](std::uint64_t v, bool held) {
+         const Frame frame = Nec(v & 0xFF, v >> 8 & 0xFF);
+         return held ? std::vector{frame, NecRepeat(), NecRepeat()} : std::vector{frame};
+     }},
+    {"Samsung", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Samsung(v & 0xFF, v >> 8 & 0xFF), held); }},
+    {"Sony 12", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Sony(12, v & 0x7F, v >> 7 & 0x1F), held); }},
+    {"Sony 15", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Sony(15, v & 0x7F, v >> 7 & 0xFF), held); }},
+    {"Sony 20", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Sony(20, v & 0x7F, v >> 7 & 0x1FFF), held); }},
+    {"RC6", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Rc6(v & 1, v >> 1 & 0xFF, v >> 9 & 0xFF), held); }},
+    {"JVC", 1000,
+     [](std::uint64_t v, bool held) {
+         const int address = v & 0xFF, command = v >> 8 & 0xFF;
+         if (!held)
+             return std::vector{Jvc(address, command, true)};
+         return std::vector{Jvc(address, command, true), Jvc(address, command, false), Jvc(address, command, false)};
+     }},
+    {"Sharp", 1000,
+     [](std::uint64_t v, bool held) {
+         const int address = v & 0x1F, command = v >> 5 & 0xFF;
+         std::vector frames{Sharp(address, command, false), Sharp(address, command, true)};
+         if (held)
+             frames.push_back(frames.front());
+         return frames;
+     }},
+    {"Kaseikyo", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Kaseikyo(v & 0xFFFF'FFFF'FFFF), held); }},
+    {"Denon", 1000,
+     [](std::uint64_t v, bool held) {
+         const int address = v & 0x1F, command = v >> 5 & 0xFF;
+         std::vector frames{Denon(address, command, false), Denon(address, command, true)};
+         if (held)
+             frames.push_back(frames.front());
+         return frames;
+     }},
+    {"LG", 1000,
+     [](std::uint64_t v, bool held) {
+         const Frame frame = Lg(v & 0xFFF'FFFF);
+         return held ? std::vector{frame, LgRepeat(), LgRepeat()} : std::vector{frame};
+     }},
+    {"Mitsubishi", 1000,
+     [](std::uint64_t v, bool held) { return HeldOrNot(Mitsubishi(v & 0xFF, v >> 8 & 0xFF), held); }},
+    {"RC-MM 12", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(RcMm(v & 0xFFF, 12), held); }},
+    {"RC-MM 24", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(RcMm(v & 0xFF'FFFF, 24), held); }},
+    {"RC-MM 32", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(RcMm(v & 0xFFFF'FFFF, 32), held); }},
+    {"XMP", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Xmp(v), held); }},
+};
+
+} // namespace
+
+TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
+{
+    std::mt19937_64 random(23);
+    for (const Sweep& sweep : kSweeps) {
+        Tally tally;
+        const bool every = sweep.values > 1000;
+        for (int value = 0; value < sweep.values; ++value) {
+            const std::uint64_t v = every ? static_cast<std::uint64_t>(value) : random();
+            for (const bool held : {false, true})
+                Try(sweep.name, sweep.press(v, held), held, static_cast<unsigned>(value + 1), tally);
+        }
+        std::cout << sweep.name << ": " << tally.signals << " signals, " << tally.faults.size() << " faults, "
+                  << tally.repeats << " records keep a repeat once, " << tally.manyLengths
+                  << " signals of more lengths than twelve values hold within 5 % or 50 us\n";
+        EXPECT_EQ(tally.faults.size(), 0u) << testing::PrintToString(tally.faults);
+    }
+}
+
+// Signals whose faults were seen, each as it was heard: its frames, each with the gap after it.
+TEST(LearnedPlayback, HeardSignalsPlayAsHeard)
+{
+    const auto frame = [](std::vector<int> durations, int gap) {
+        const int length = std::accumulate(durations.begin(), durations.end(), 0);
+        return Frame{std::move(durations), length + gap};
+    };
+    struct Case {
+        const char* what;
+        std::vector<Frame> frames;
+    };
+    const Case cases[] = {
+        // A receiver's RC5 frame that ends in a row of like bits.
+        {"RC5",
+         {frame({976, 792, 1868, 801, 977, 1688, 952, 809, 1864, 819, 981, 800, 979, 1678, 956, 816, 1868, 1706, 1867},
+                0)}},
+        // The first lengths of an RC-MM frame whose spaces a receiver passes at 200 us.
+        {"RC-MM", {frame({491, 212, 237, 191, 264, 196, 245, 178, 231}, 0)}},
+        // An XMP frame of 17 lengths.
+        {"XMP",
+         {frame({210, 1435, 210, 895, 210, 2515, 210, 2785, 210, 1975, 210, 2110, 210, 2245, 210, 1435, 210, 13000,
+                 210, 2110, 210, 760, 210, 1570, 210, 2380, 210, 2515, 210, 1705, 210, 2785, 210, 2380, 210},
+                0)}},
+        // A camera's remote: its two frames part with a gap of 41 ms.
+        {"camera", {frame({558, 7421, 558}, 41630), frame({559, 7420, 559}, 0)}},
+        // A held key whose long mark is a quarter shorter in one frame.
+        {"long marks",
+         {frame({20000, 2000, 500}, 30000), frame({15000, 2000, 500}, 30000), frame({20000, 2000, 500}, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tally tally;
+        EXPECT_EQ(FaultOf(c.frames, Signal(c.frames), c.frames.size() > 1, tally), "");
+    }
+}
+
+TEST(LearnedPlayback, ASignalOfMoreLengthsThanTimeValuesIsRefusedWhenItWouldPlayOneAQuarterOff)
+{
+    // Fifteen lengths, each 1.8 times the one before: twelve values can hold them only some 28 % off.
+    std::vector<int> heard;
+    for (double length = 200; heard.size() < 15; length *= 1.8)
+        heard.push_back(static_cast<int>(length));
+    const LearnedRecord refused = LearnPulseTrain({38000, heard});
+    EXPECT_EQ(refused.refusal, Refusal::TooManyLengths);
+    EXPECT_TRUE(refused.bytes.empty());
+    // At 1.4 times they still fit within a quarter, as near as twelve values come.
+    heard.clear();
+    for (double length = 200; heard.size() < 15; length *= 1.4)
+        heard.push_back(static_cast<int>(length));
+    const LearnedRecord kept = LearnPulseTrain({38000, heard});
+    ASSERT_TRUE(kept);
+    const std::vector<int> played = PulseTrainOfLearned(kept.bytes)->durations;
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        EXPECT_TRUE(Near(played[i], heard[i], 0.25, 50)) << i << ": " << played[i] << " for " << heard[i];
 }

@@ -103,6 +103,19 @@ TEST_F(SimulatedRemoteTest, HearsTheSignalFilesInNameOrderWhileItLearns)
                                        "belongs. The file was put aside as learn/c.txt.refused.");
     EXPECT_FALSE(FileExists(learn + "c.txt"));
     EXPECT_EQ(FileText(learn + "c.txt.refused"), "nonsense");
+    struct Empty {
+        const char* name;
+        const char* text;
+        const char* problem;
+    };
+    for (const Empty& empty : {Empty{"d", "+0 -0 +0\n", "line 1 holds \"+0\", a mark of no length"},
+                               Empty{"e", "pulse 560\nspace 0\n", "line 2 holds \"0\", a space of no length"}}) {
+        PutFile(learn + empty.name + ".txt", empty.text);
+        Ask(UsbMessage::BeginLearning);
+        EXPECT_EQ(AsText(Hear().payload), Format("The remote could not learn from learn/%s.txt: %s. The file was put "
+                                                 "aside as learn/%s.txt.refused.",
+                                                 empty.name, empty.problem, empty.name));
+    }
     Ask(UsbMessage::BeginLearning);
     const UsbPacket nothing = Hear();
     EXPECT_EQ(nothing.type, UsbMessage::Done);

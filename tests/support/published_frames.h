@@ -153,6 +153,63 @@ inline Frame Samsung(int address, int command)
     return {p.Durations(), 108000};
 }
 
+// Five bits of address, eight of command and two of expansion; the second frame has command and expansion inverted,
+// and follows 65 ms after.
+inline Frame Denon(int address, int command, bool inverted)
+{
+    Pulses p;
+    const int data = inverted ? ~command & 0x3FF : command & 0xFF;
+    p.Lsb(address, 5, {264, -792}, {264, -1848}).Lsb(data, 10, {264, -792}, {264, -1848}) << 264;
+    const std::vector<int> durations = p.Durations();
+    return {durations, std::accumulate(durations.begin(), durations.end(), 0) + 65000};
+}
+
+// 28 bits, most significant first: eight of address, sixteen of command and four of check.
+inline Frame Lg(std::uint32_t bits)
+{
+    Pulses p;
+    p << std::vector{8500, -4250};
+    p.Msb(bits, 28, {550, -550}, {550, -1600}) << 550;
+    return {p.Durations(), 108000};
+}
+
+inline Frame LgRepeat()
+{
+    return {(Pulses() << std::vector{8500, -2250, 550}).Durations(), 108000};
+}
+
+// Eight bits of address and eight of command, without a lead.
+inline Frame Mitsubishi(int address, int command)
+{
+    Pulses p;
+    p.Msb(address, 8, {300, -700}, {300, -1700}).Msb(command, 8, {300, -700}, {300, -1700}) << 300;
+    return {p.Durations(), 53600};
+}
+
+// Two bits a mark of 167 us, told apart by the space after it; a lead of 417 and 278 us. Of 12, 24 or 32 bits.
+inline Frame RcMm(std::uint32_t bits, int count)
+{
+    Pulses p;
+    p << std::vector{417, -278};
+    for (int symbol = count / 2 - 1; symbol >= 0; --symbol)
+        p << std::vector{167, -(278 + 167 * static_cast<int>(bits >> 2 * symbol & 3))};
+    p << 167;
+    return {p.Durations(), 28000};
+}
+
+// Sixteen nibbles, a mark of 210 us each and a space of 760 us and 135 us for each count, in two halves 13 ms apart.
+inline Frame Xmp(std::uint64_t nibbles)
+{
+    Pulses p;
+    for (int nibble = 15; nibble >= 0; --nibble) {
+        p << std::vector{210, -(760 + 135 * static_cast<int>(nibbles >> 4 * nibble & 0xF))};
+        if (nibble == 8)
+            p << std::vector{210, -13000};
+    }
+    p << 210;
+    return {p.Durations(), 80000};
+}
+
 // One long frame such as an air conditioner sends: a lead and pulse-distance bits of 430 us, of whatever value.
 inline Frame LongMessage(int durations, unsigned seed = 3)
 {

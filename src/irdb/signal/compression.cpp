@@ -1,14 +1,15 @@
 #include "irdb/signal/compression.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 
 namespace {
 
-constexpr std::size_t kMostLengths = 250;
 constexpr std::size_t kMostSeparators = 10;
-// In units of 100 ns. Frames part with a space of 5 ms at least; one that is played again waits 20 ms at least.
+// In units of 100 ns. Frames part with a space of 5 ms at least. Nothing plays after a single frame sooner than 20 ms
+// after it.
 constexpr std::uint32_t kShortestGap = 50'000;
 constexpr std::uint32_t kShortestRepeatGap = 200'000;
 // A record plays its repeated part twice after the pairs.
@@ -30,7 +31,8 @@ std::vector<std::size_t> FindFrameEnds(ByteView pairs, std::span<const std::uint
     return ends;
 }
 
-std::optional<Repeat> CompareFrames(ByteView pairs, std::vector<std::size_t> ends)
+// The frames that repeat, in the order in which they are tried.
+std::vector<Repeat> CompareFrames(ByteView pairs, std::vector<std::size_t> ends)
 {
     const bool twoSeparators = ends.size() >= 2;
     ends.insert(ends.end(), 2, pairs.size());
@@ -38,26 +40,28 @@ std::optional<Repeat> CompareFrames(ByteView pairs, std::vector<std::size_t> end
     const ByteView second = pairs.first(ends[1]).subspan(ends[0]);
     const ByteView third = pairs.first(ends[2]).subspan(ends[1]);
 
+    std::vector<Repeat> repeats;
     if (std::ranges::equal(second, first))
-        return Repeat{0, ends[0]};
+        repeats.push_back({0, ends[0]});
     if (twoSeparators && std::ranges::equal(third, second))
-        return Repeat{ends[0], ends[1]};
+        repeats.push_back({ends[0], ends[1]});
     if (second.size() <= first.size() && std::ranges::equal(second, first.last(second.size())))
-        return Repeat{ends[0] - second.size(), ends[0]};
+        repeats.push_back({ends[0] - second.size(), ends[0]});
     if (twoSeparators && std::ranges::equal(third, first))
-        return Repeat{0, ends[1]};
-    return std::nullopt;
+        repeats.push_back({0, ends[1]});
+    return repeats;
 }
 
-// The shortest stretch that comes at least three times and goes on up to the last pair, whose space is the final gap.
-// A row of equal bits inside a frame is no such stretch.
-std::optional<Repeat> FindPeriod(ByteView pairs, int dataOffset)
+// The first stretch, shortest first, that comes at least three times and goes on up to the last pair, whose space is
+// the final gap, and that `plays` takes.
+std::optional<Repeat> FindPeriod(ByteView pairs, int dataOffset, const std::function<bool(const Repeat&)>& plays)
 {
     const int reach = static_cast<int>(std::min<std::size_t>(pairs.size() - 1, 255)) - dataOffset;
     for (int period = 3; period < reach / 2; ++period) {
         for (int start = 0; start + period < reach && start + 3 * period < std::ssize(pairs); ++start) {
-            if (std::equal(pairs.begin() + start + period, pairs.end() - 1, pairs.begin() + start))
-                return Repeat{static_cast<std::size_t>(start), static_cast<std::size_t>(start + period)};
+            const Repeat repeat{static_cast<std::size_t>(start), static_cast<std::size_t>(start + period)};
+            if (std::equal(pairs.begin() + start + period, pairs.end() - 1, pairs.begin() + start) && plays(repeat))
+                return repeat;
         }
     }
     return std::nullopt;
@@ -70,35 +74,43 @@ std::uint32_t SpaceOf(std::uint8_t pair, std::span<const std::uint32_t> steps)
     return step < steps.size() ? steps[step] : 0;
 }
 
-// Whether the pairs kept and then their repeated part over and over begin with every pair that was heard. The space
-// after the last mark was not heard: the record's final gap stands for it. A repeat must have been heard once at least,
-// and one that was heard more often than a record plays it must be a frame: it ends in a gap, and so is what a held
-// key sends, not a row of like bits within a frame.
-bool PlaysAsHeard(ByteView heard, const Repeat& repeat, std::span<const std::uint32_t> steps)
+std::uint32_t LengthOf(std::size_t nibble, std::span<const std::uint32_t> steps)
 {
-    if (repeat.keep > heard.size() || repeat.from > repeat.keep)
-        return false;
-    const std::size_t period = repeat.keep - repeat.from;
-    if (period == 0)
-        return repeat.keep == heard.size();
-    if (heard.size() < repeat.keep + period)
-        return false;
-    for (std::size_t i = repeat.keep; i < heard.size(); ++i) {
-        const std::uint8_t played = heard[repeat.from + (i - repeat.keep) % period];
-        const std::uint8_t mask = i + 1 == heard.size() ? 0xF0 : 0xFF;
-        if ((played & mask) != (heard[i] & mask))
-            return false;
-    }
-    return heard.size() <= repeat.keep + kPlayedTurns * period ||
-           SpaceOf(heard[repeat.keep - 1], steps) >= kShortestGap;
+    return nibble >= 1 && nibble <= steps.size() ? steps[nibble - 1] : 0;
 }
 
-// Whether a receiver would take two lengths for the same: within a quarter of the longer, or 200 us. Lengths that
-// stand for different bits of the common protocols lie farther apart.
-bool Alike(std::uint32_t a, std::uint32_t b)
+// Whether a receiver takes a played length for the heard one: within a quarter of it, or 100 us.
+bool PlaysAs(std::uint32_t played, std::uint32_t heard)
 {
-    constexpr std::uint32_t kCloseEnough = 2000;
-    return std::max(a, b) - std::min(a, b) <= std::max(std::max(a, b) / 4, kCloseEnough);
+    constexpr std::uint32_t kCloseEnough = 1000;
+    return std::max(played, heard) - std::min(played, heard) <= std::max(heard / 4, kCloseEnough);
+}
+
+// Whether the pairs kept and then their repeated part over and over, as a held key sends them, give back every mark
+// and space that was heard. The space
+// after the last mark was not heard: the record's final gap stands for it. The repeated part ends in a gap that parts
+// frames, so that a row of like bits within a frame is not taken for one; and what plays after the end of what was
+// heard waits a gap, of 20 ms at least when the repeated part was not heard again whole, as after a single frame.
+bool PlaysAsHeard(ByteView pairs, const Repeat& repeat, std::span<const std::uint32_t> heard,
+                  std::span<const std::uint32_t> steps)
+{
+    if (repeat.keep > pairs.size() || repeat.from >= repeat.keep || 2 * pairs.size() != heard.size())
+        return false;
+    const std::size_t period = repeat.keep - repeat.from;
+    const std::size_t playedPairs = repeat.keep + kPlayedTurns * period;
+    if (SpaceOf(pairs[repeat.keep - 1], steps) < kShortestGap)
+        return false;
+    const auto played = [&](std::size_t state) {
+        const std::size_t pair = state / 2 < repeat.keep ? state / 2 : repeat.from + (state / 2 - repeat.keep) % period;
+        return LengthOf(state % 2 == 0 ? pairs[pair] >> 4 : pairs[pair] & 0x0F, steps);
+    };
+    for (std::size_t state = 0; state + 1 < heard.size(); ++state)
+        if (!PlaysAs(played(state), heard[state]))
+            return false;
+    if (playedPairs <= pairs.size())
+        return true;
+    const bool heardAgain = pairs.size() >= repeat.keep + period;
+    return played(heard.size() - 1) >= (heardAgain ? kShortestGap : kShortestRepeatGap);
 }
 
 // The frames of a signal, in pairs: each ends in a space long enough to part frames, or at the signal's end.
@@ -113,57 +125,103 @@ std::vector<std::size_t> FindFrameGaps(std::span<const std::uint32_t> lengths, s
 }
 
 // For frames whose lengths differ a little from one frame to the next, as a receiver passes them, so that their
-// pairs differ too: the frames from one of the first two on repeat, in turns of one frame or more, each alike the
-// frame that it repeats in all but its gap.
-std::optional<Repeat> FindAlikeFrames(std::span<const std::uint32_t> lengths, std::size_t pairCount)
+// pairs differ too: the first turn of frames, from one of the first two on, that `plays` takes.
+std::optional<Repeat> FindAlikeFrames(std::span<const std::uint32_t> lengths, std::size_t pairCount,
+                                      const std::function<bool(const Repeat&)>& plays)
 {
     const std::vector<std::size_t> ends = FindFrameGaps(lengths, pairCount);
-    const auto begin = [&](std::size_t frame) { return frame == 0 ? 0 : ends[frame - 1]; };
-    const auto alike = [&](std::size_t frame, std::size_t model) {
-        const std::size_t size = ends[frame] - begin(frame);
-        if (size != ends[model] - begin(model))
-            return false;
-        for (std::size_t i = 0; i + 1 < 2 * size; ++i)
-            if (!Alike(lengths[2 * begin(frame) + i], lengths[2 * begin(model) + i]))
-                return false;
-        return true;
-    };
     for (std::size_t period = 1; 2 * period <= ends.size(); ++period) {
         for (std::size_t first = 0; first < 2 && first + 2 * period <= ends.size(); ++first) {
-            bool repeats = true;
-            for (std::size_t frame = first + period; repeats && frame < ends.size(); ++frame)
-                repeats = alike(frame, first + (frame - first) % period);
-            if (repeats)
-                return Repeat{begin(first), ends[first + period - 1]};
+            const Repeat repeat{first == 0 ? 0 : ends[first - 1], ends[first + period - 1]};
+            if (plays(repeat))
+                return repeat;
         }
     }
     return std::nullopt;
 }
 
+// The pairs with each length of the part that repeats played as the mean of that length over the turns heard, for a
+// receiver that passes each frame of a held key more coarsely than their first may stand for the rest.
+Bytes PlayedAsTheirMean(ByteView pairs, const Repeat& repeat, std::span<const std::uint32_t> heard,
+                        const YRLearnTimeStep& steps)
+{
+    Bytes averaged = ToBytes(pairs);
+    const std::size_t period = 2 * (repeat.keep - repeat.from);
+    for (std::size_t state = 2 * repeat.from; state < 2 * repeat.keep && state < heard.size(); ++state) {
+        double sum = 0;
+        int turns = 0;
+        for (std::size_t turn = state; turn + 1 < heard.size() || turn == state; turn += period, ++turns)
+            sum += heard[turn];
+        const auto nibble = static_cast<std::uint8_t>(1 + steps.IndexOf(static_cast<std::uint32_t>(sum / turns)));
+        std::uint8_t& pair = averaged[state / 2];
+        pair = state % 2 == 0 ? static_cast<std::uint8_t>(nibble << 4 | (pair & 0x0F)) : (pair & 0xF0) | nibble;
+    }
+    return averaged;
+}
+
+// How far a step may lie from a length that it stands for, in units of 100 ns: at a scale of 1, 5 % or 50 us, less what
+// a record's counts round off; at a scale of 5, a quarter.
+double Tolerance(std::uint32_t length, double scale)
+{
+    constexpr double kRoundedOff = 5;
+    return std::max(scale * length / 20, 500.0) - kRoundedOff;
+}
+
+// Groups neighbouring lengths, smallest first, each group as many as one step can stand for within the tolerance at
+// that scale; none when that takes more than `most`. Each group's step lies equally far from its ends, by their
+// tolerance.
+std::vector<std::uint32_t> GroupLengths(std::span<const std::uint32_t> ascending, double scale, std::size_t most)
+{
+    std::vector<std::uint32_t> steps;
+    for (std::size_t first = 0; first < ascending.size();) {
+        if (steps.size() == most)
+            return {};
+        const double low = ascending[first];
+        const double lowTolerance = Tolerance(ascending[first], scale);
+        std::size_t last = first;
+        while (last + 1 < ascending.size() &&
+               ascending[last + 1] - Tolerance(ascending[last + 1], scale) <= low + lowTolerance)
+            ++last;
+        const double high = ascending[last];
+        const double highTolerance = Tolerance(ascending[last], scale);
+        // A record plays a time value some 0.7 us short: one count less, and cut to 100 ns.
+        constexpr double kPlayedShort = 7;
+        steps.push_back(static_cast<std::uint32_t>(
+            std::lround((low * highTolerance + high * lowTolerance) / (lowTolerance + highTolerance) + kPlayedShort)));
+        first = last + 1;
+    }
+    return steps;
+}
+
 } // namespace
 
 YRLearnTimeStep::YRLearnTimeStep(std::span<const std::uint32_t> stateLengths)
+    : m_lengths(stateLengths.begin(), stateLengths.end())
 {
-    for (const std::uint32_t length : stateLengths)
-        if (m_lengths.size() < kMostLengths && std::ranges::find(m_lengths, length) == m_lengths.end())
-            m_lengths.push_back(length);
-    std::ranges::sort(m_lengths, std::greater());
-
-    for (std::uint32_t tolerance = 25600; m_lengths.size() > kMostSteps && tolerance >= 2;
-         tolerance -= std::max(tolerance / 10, 1u))
-        Cluster(tolerance);
+    std::ranges::sort(m_lengths);
+    m_lengths.erase(std::unique(m_lengths.begin(), m_lengths.end()), m_lengths.end());
+    if (m_lengths.size() > kMostSteps)
+        Fit(std::move(m_lengths));
+    std::ranges::reverse(m_lengths);
 }
 
-void YRLearnTimeStep::Cluster(std::uint32_t tolerance)
+// The tolerance itself when that leaves few enough steps, so that lengths that a receiver passes a little differently
+// from one frame to the next share one; else the smallest scale of it that does, found by halving. At a scale of 19 a
+// step stands for lengths up to 39 times apart, and twelve steps for any that a signal has.
+void YRLearnTimeStep::Fit(std::vector<std::uint32_t> ascending)
 {
-    const std::uint32_t window = 2 * std::max((m_lengths.front() - m_lengths.back()) / tolerance, 1u);
-    std::vector<std::uint32_t> means;
-    for (auto first = m_lengths.begin(); first != m_lengths.end();) {
-        const auto end = std::find_if(first, m_lengths.end(), [&](auto length) { return *first - length > window; });
-        means.push_back(static_cast<std::uint32_t>(std::accumulate(first, end, std::int64_t{0}) / (end - first)));
-        first = end;
+    if (m_lengths = GroupLengths(ascending, 1, kMostSteps); !m_lengths.empty())
+        return;
+    double enough = 19;
+    double tooLittle = 1;
+    for (int round = 0; round < 40; ++round) {
+        const double scale = (tooLittle + enough) / 2;
+        (GroupLengths(ascending, scale, kMostSteps).empty() ? tooLittle : enough) = scale;
     }
-    m_lengths = std::move(means);
+    m_lengths = GroupLengths(ascending, enough, kMostSteps);
+    if (m_lengths.empty())
+        m_lengths = GroupLengths(ascending, enough, ascending.size());
+    m_lengths.erase(std::unique(m_lengths.begin(), m_lengths.end()), m_lengths.end());
 }
 
 int YRLearnTimeStep::IndexOf(std::uint32_t length) const
@@ -198,14 +256,29 @@ void wl_ProcessForRepeat(LearnedBits& bits, std::span<const std::uint32_t> state
     if (ends.empty())
         return;
 
-    const auto asHeard = [&](std::optional<Repeat> repeat) {
-        return repeat && PlaysAsHeard(bits.pairs, *repeat, lengths) ? repeat : std::nullopt;
+    const std::function<bool(const Repeat&)> plays = [&](const Repeat& repeat) {
+        return PlaysAsHeard(bits.pairs, repeat, stateLengths, lengths);
     };
-    auto repeat = asHeard(CompareFrames(bits.pairs, ends));
+    std::optional<Repeat> repeat;
+    for (const Repeat& candidate : CompareFrames(bits.pairs, ends))
+        if (!repeat && plays(candidate))
+            repeat = candidate;
     if (!repeat)
-        repeat = asHeard(FindPeriod(bits.pairs, dataOffset));
+        repeat = FindPeriod(bits.pairs, dataOffset, plays);
     if (!repeat)
-        repeat = FindAlikeFrames(stateLengths, bits.pairs.size());
+        repeat = FindAlikeFrames(stateLengths, bits.pairs.size(), plays);
+    if (!repeat) {
+        // Only for a part heard three times, so that the two halves of one frame are never taken for a held key.
+        repeat = FindAlikeFrames(stateLengths, bits.pairs.size(), [&](const Repeat& candidate) {
+            if (bits.pairs.size() < candidate.keep + 2 * (candidate.keep - candidate.from))
+                return false;
+            Bytes averaged = PlayedAsTheirMean(bits.pairs, candidate, stateLengths, steps);
+            if (!PlaysAsHeard(averaged, candidate, stateLengths, lengths))
+                return false;
+            bits.pairs = std::move(averaged);
+            return true;
+        });
+    }
     if (repeat) {
         bits.repeatFrom = repeat->from;
         bits.pairs.resize(repeat->keep);

@@ -7,7 +7,8 @@ class YRLearnTimeStep {
 public:
     static constexpr std::size_t kMostSteps = 12;
 
-    // Merges lengths that lie close together until few enough are left.
+    // Every length of its own, or, when there are more than a record holds, as few as that which stand for them as
+    // closely as they can: each length within 5 % or 50 us of its step where that can be done.
     explicit YRLearnTimeStep(std::span<const std::uint32_t> stateLengths);
 
     const std::vector<std::uint32_t>& GetLengths() const { return m_lengths; }
@@ -15,7 +16,7 @@ public:
     int IndexOf(std::uint32_t length) const;
 
 private:
-    void Cluster(std::uint32_t tolerance);
+    void Fit(std::vector<std::uint32_t> ascending);
 
     std::vector<std::uint32_t> m_lengths;
 };
@@ -32,7 +33,7 @@ struct LearnedBits {
 };
 
 LearnedBits wl_StoreBits(std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps);
-// Cuts the bits after the first turn of the part that repeats, when playing them reproduces what was heard; else keeps
+// Cuts the bits after the first turn of the part that repeats, when playing them gives back what was heard; else keeps
 // them whole. `dataOffset` is where they will stand in their record.
 void wl_ProcessForRepeat(LearnedBits& bits, std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps,
                          int dataOffset);

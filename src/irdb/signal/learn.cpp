@@ -19,21 +19,46 @@ constexpr std::uint8_t kRemoteFlag = 0x10;
 constexpr std::uint8_t kOfKind1 = 0x80;
 constexpr std::uint8_t kOfKind3 = 0x40;
 
-// The lengths of the marks and spaces in units of 100 ns, ending in a space as long as the longest before it.
+// The lengths of the marks and spaces in units of 100 ns, ending in a space as long as the longest before it. A signal
+// that a receiver has already freed of its carrier keeps its spaces, however short; only a dropout shorter than 100 us
+// is taken for the receiver's noise within a mark.
 std::vector<std::uint32_t> wl_PrepareSignal(const CWObjSignal& signal)
 {
+    constexpr std::uint64_t kLongestDropout = 1000;
+
     CWObjSignal copy;
     copy.SetMemorySizeMax();
     copy.SignalFromObject(signal);
-    copy.DeleteCarrier();
+    const bool envelope = signal.IsCarrierDeleted();
+    if (!envelope)
+        copy.DeleteCarrier();
     copy.ConvertTimeDivision(TimeDivision::Ns100);
     copy.SizeAsContent(1);
-    copy.SizeAsContent(CWSignalAnalyzer(copy).GetWordTime_LowLargestValue());
+    if (!envelope)
+        copy.SizeAsContent(CWSignalAnalyzer(copy).GetWordTime_LowLargestValue());
+
+    std::vector<std::uint64_t> runs;
+    const std::vector<CWObjSignal::Run> copied = copy.GetRuns();
+    for (std::size_t i = 0; i < copied.size(); ++i) {
+        const CWObjSignal::Run& run = copied[i];
+        const bool dropout = envelope && !run.high && run.length < kLongestDropout && i + 1 < copied.size();
+        if (runs.empty() && !run.high)
+            continue;
+        if (dropout || (run.high && runs.size() % 2 == 1))
+            runs.back() += run.length; // into the mark before it, and the next mark too
+        else
+            runs.push_back(run.length);
+    }
+    if (envelope && !runs.empty()) {
+        std::uint64_t longest = runs.back();
+        for (std::size_t i = 1; i + 1 < runs.size(); i += 2)
+            longest = std::max(longest, runs[i]);
+        runs.back() = longest;
+    }
 
     std::vector<std::uint32_t> lengths;
-    for (const CWObjSignal::Run& run : copy.GetRuns())
-        if (run.high || !lengths.empty())
-            lengths.push_back(SaturatedCast<std::uint32_t>(static_cast<double>(run.length)));
+    for (const std::uint64_t length : runs)
+        lengths.push_back(SaturatedCast<std::uint32_t>(static_cast<double>(length)));
     return lengths;
 }
 
@@ -87,7 +112,7 @@ private:
         else if (nibble > m_code.TimeCount())
             return false;
         else if (nibble > 0)
-            Add(high, std::max(m_code.TimeValue(nibble - 1), 1u) - 1);
+            m_out.AddStateData(high, m_code.PlayedLength(m_code.TimeValue(nibble - 1)));
         return true;
     }
 
@@ -100,10 +125,7 @@ private:
         }
     }
 
-    void Add(bool high, std::uint32_t counts)
-    {
-        m_out.AddStateData(high, SaturatedCast<std::uint32_t>(m_code.m_form.timeScale * static_cast<float>(counts)));
-    }
+    void Add(bool high, std::uint32_t counts) { m_out.AddStateData(high, m_code.LengthOfCounts(counts)); }
 
     const YRLearn& m_code;
     CWObjSignal& m_out;
@@ -218,13 +240,23 @@ bool YRLearn::DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrier
 
     for (std::size_t i = 0; i < lengths.size(); ++i)
         SetTimeValue(i, std::ceil(static_cast<double>(lengths[i]) / m_form.timeScale - 0.5));
+    const bool mistimed = std::ranges::any_of(states, [&](std::uint32_t length) {
+        const std::uint32_t played = PlayedLength(TimeValue(static_cast<std::size_t>(steps.IndexOf(length))));
+        return std::max(played, length) - std::min(played, length) > std::max(length / 4, 500u);
+    });
     LearnedBits bits = wl_StoreBits(states, steps);
     if (!signal.GetCCFDisabledRepeating())
         wl_ProcessForRepeat(bits, states, steps, static_cast<int>(DataOffset()));
     if (bits.playOnce)
         m_record[0] |= kNoRepeat;
     StoreBits(bits);
+    m_fit.mistimed = mistimed;
     return true;
+}
+
+std::uint32_t YRLearn::LengthOfCounts(std::uint32_t counts) const
+{
+    return SaturatedCast<std::uint32_t>(m_form.timeScale * static_cast<float>(counts));
 }
 
 std::uint32_t YRLearn::GetCarrierFrequency() const

@@ -2,6 +2,7 @@
 
 #include "platform/bytes.h"
 
+#include <algorithm>
 #include <array>
 
 class CWObjSignal;
@@ -42,10 +43,12 @@ public:
     // The carrier is in thousandths of a hertz; 0 stands for none. What the record cannot hold is cut off.
     bool DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrierFrequency);
     // The mark and space pairs that the last learning needed, after its repeats were taken out, and those that the
-    // record had room for.
+    // record had room for; and whether its time values play some length more than a quarter off, as when a signal has
+    // more different lengths than they can stand for.
     struct Fit {
         std::size_t pairs = 0;
         std::size_t room = 0;
+        bool mistimed = false;
         bool IsCut() const { return pairs > room; }
     };
     Fit GetLearnedFit() const { return m_fit; }
@@ -94,6 +97,9 @@ private:
     std::uint32_t Carrier() const { return NumberAt(1, m_form.carrierBytes); }
     std::uint32_t TimeValue(std::size_t index) const { return NumberAt(TimeOffset(index), m_form.timeBytes); }
     void SetTimeValue(std::size_t index, double value) { SetNumberAt(TimeOffset(index), m_form.timeBytes, value); }
+    // In units of 100 ns. A time value plays one count short.
+    std::uint32_t LengthOfCounts(std::uint32_t counts) const;
+    std::uint32_t PlayedLength(std::uint32_t timeValue) const { return LengthOfCounts(std::max(timeValue, 1u) - 1); }
     // Starts a record afresh; false when its time values would leave no room for bits.
     bool Begin(std::uint8_t flagsAndCount, double carrier);
     void StoreBits(const LearnedBits& bits);

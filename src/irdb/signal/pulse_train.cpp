@@ -54,15 +54,17 @@ LearnedRecord LearnPulseTrain(const PulseTrain& train)
     signal.GetInfo().SetTimeDivision(TimeDivision::Us1);
     for (std::size_t i = 0; i < train.durations.size(); ++i)
         signal.AddStateData(i % 2 == 0, SaturatedCast<std::uint32_t>(train.durations[i]));
+    signal.SetCarrierDeleted(true);
     YRLearn learned(kLongForm);
     if (!learned.DoLearnFromSignal(signal, SaturatedCast<std::uint32_t>(train.carrierHz * 1000.0)))
         return {.refusal = Silent};
     const YRLearn::Fit fit = learned.GetLearnedFit();
+    const LearnedRecord::Refusal refusal = fit.IsCut() ? TooLong : fit.mistimed ? TooManyLengths : None;
     return {
-        .refusal = fit.IsCut() ? TooLong : None,
-        .bytes = fit.IsCut() ? Bytes() : ToBytes(learned.GetPtrLearnedData()),
-        .durations = 2 * fit.pairs,
-        .room = 2 * fit.room,
+        .refusal = refusal,
+        .bytes = refusal == None ? ToBytes(learned.GetPtrLearnedData()) : Bytes(),
+        .needed = 2 * fit.pairs - 1,
+        .room = 2 * fit.room - 1,
     };
 }
 

@@ -21,18 +21,26 @@ std::optional<PulseTrain> PulseTrainOfCode(ByteView form, int press = 1);
 
 // A signal's 160-byte learned record, or why it has none.
 struct LearnedRecord {
-    enum class Refusal { None, Silent, TooLong };
+    enum class Refusal {
+        None,
+        Silent,
+        // The record could hold it only in part.
+        TooLong,
+        // Its time values would play some length more than a quarter off.
+        TooManyLengths,
+    };
 
     Refusal refusal = Refusal::None;
     Bytes bytes;
-    // The marks and spaces that the record needs, once the repeats are taken out, and those that it has room for.
-    std::size_t durations = 0;
+    // The marks and spaces up to the last mark that the record needs once the repeats are taken out, and those that
+    // it has room for. The gap after the last mark is the record's own.
+    std::size_t needed = 0;
     std::size_t room = 0;
 
     explicit operator bool() const { return refusal == Refusal::None; }
 };
 
-// Learns a signal in the 160-byte form, and refuses one that the record could hold only in part.
+// Learns a signal in the 160-byte form, and refuses one that the record could hold only in part or not closely enough.
 LearnedRecord LearnPulseTrain(const PulseTrain& train);
 // What a learned record of either size plays.
 std::optional<PulseTrain> PulseTrainOfLearned(ByteView record);

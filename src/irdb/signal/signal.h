@@ -89,6 +89,8 @@ public:
     int GetSignalID() const { return m_id; }
     void SetSignalID(int id) { m_id = static_cast<std::uint16_t>(id); }
     bool IsCarrierDeleted() const { return m_flags & kCarrierDeleted; }
+    // For a signal that a receiver has freed of its carrier already.
+    void SetCarrierDeleted(bool deleted) { SetFlag(kCarrierDeleted, deleted); }
     // Makes the learner keep the signal as it is, without looking for a part that repeats.
     bool GetCCFDisabledRepeating() const { return m_flags & kNoRepeatDetection; }
     void SetCCFDisabledRepeating(bool disabled) { SetFlag(kNoRepeatDetection, disabled); }

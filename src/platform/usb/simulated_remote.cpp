@@ -192,6 +192,10 @@ SimulatedRemote::SignalFile SimulatedRemote::ParseSignal(std::string_view text)
         return SignalFile{std::nullopt, Format("line %d holds \"%.*s\" where %s belongs", line,
                                                static_cast<int>(token.size()), token.data(), expected)};
     };
+    const auto empty = [](int line, std::string_view token, bool mark) {
+        return SignalFile{std::nullopt, Format("line %d holds \"%.*s\", a %s of no length", line,
+                                               static_cast<int>(token.size()), token.data(), mark ? "mark" : "space")};
+    };
     const SignalFile tooLong{std::nullopt, Format("it holds more than %zu marks and spaces", kMostLearnedDurations)};
     constexpr const char* kDuration = "a mark such as +560 (in microseconds up to 1000000) or a space such as -560";
     constexpr const char* kPulse = "a number of microseconds up to 1000000";
@@ -220,6 +224,8 @@ SimulatedRemote::SignalFile SimulatedRemote::ParseSignal(std::string_view text)
                 return wrong(lineNumber, tokens[1], carrier ? kCarrier : pulse ? kPulse : kSpace);
             if (carrier)
                 signal.carrierHz = *value;
+            else if (*value == 0)
+                return empty(lineNumber, tokens[1], pulse);
             else if (!Append(signal, pulse, *value))
                 return tooLong;
             continue;
@@ -231,6 +237,8 @@ SimulatedRemote::SignalFile SimulatedRemote::ParseSignal(std::string_view text)
                                    : std::nullopt;
             if (!value)
                 return wrong(lineNumber, token, kDuration);
+            if (*value == 0)
+                return empty(lineNumber, token, mark);
             if (!Append(signal, mark, *value))
                 return tooLong;
         }

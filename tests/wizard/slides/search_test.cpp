@@ -3,6 +3,7 @@
 #include "irdb/catalog/api.h"
 #include "irdb/ids.h"
 #include "support/engine_driver.h"
+#include "support/learn_file.h"
 #include "support/published_frames.h"
 #include "support/test_data.h"
 #include "wizard/processor.h"
@@ -275,12 +276,6 @@ TEST_F(CodeSearch, ButtonByButtonNeedsTheRemoteOrIsSkipped)
 TEST_F(CodeSearch, ALearnedButtonTakesAWholeSignalOrKeepsWhatItHad)
 {
     using namespace published;
-    const auto signalFile = [](const std::vector<int>& durations) {
-        CString text = "carrier 36000\n";
-        for (std::size_t i = 0; i < durations.size(); ++i)
-            text += Format(i % 2 == 0 ? "+%d " : "-%d ", durations[i]);
-        return text + "\n";
-    };
     const auto learned = [&] {
         return ToBytes(Button(kPowerOnIndex).GetBeforeActionList(false).GetActionIRCodeAt(0).GetPtrData());
     };
@@ -288,7 +283,7 @@ TEST_F(CodeSearch, ALearnedButtonTakesAWholeSignalOrKeepsWhatItHad)
     ASSERT_EQ(Choose(2), kButtonNames);
     ASSERT_EQ(Next(), kLearnButtons);
     const std::vector<int> rc5 = AsReceived(Signal({Rc5(0, 0x00, 0x0C)}), 5);
-    Point("rc5.txt", signalFile(rc5));
+    Point("rc5.txt", LearnFile(rc5));
     ASSERT_TRUE(TickUntil(Format("ba%02d", kPowerOnIndex), "1"));
     const Bytes before = learned();
     const PulseTrain played = PulseTrainOfLearned(before).value();
@@ -297,13 +292,28 @@ TEST_F(CodeSearch, ALearnedButtonTakesAWholeSignalOrKeepsWhatItHad)
         EXPECT_NEAR(played.durations[i], rc5[i], std::max(rc5[i] * 0.05, 50.0));
 
     Send("", Format("%d", kPowerOnIndex));
-    Point("air conditioner.txt", signalFile(LongMessage(599).durations));
+    Point("air conditioner.txt", LearnFile(LongMessage(599).durations));
     ASSERT_TRUE(TickUntil("text", "FAIL! RETRY..."));
     EXPECT_THAT(PopupText().str(), StartsWith("This signal is too long to learn: a learned button keeps up to "));
-    EXPECT_THAT(PopupText().str(), HasSubstr(", and this one has 600. The button keeps what it did before."));
+    EXPECT_THAT(PopupText().str(), HasSubstr(", and this one has 599. The button keeps what it did before."));
     Press("OK");
     EXPECT_EQ(learned(), before);
     EXPECT_EQ(Get("lbtn"), Format("%d", kPowerOnIndex)) << "listens for the same button again";
+
+    // Fifteen lengths, each 1.8 times the one before: twelve time values would play some 28 % off.
+    std::vector<int> spread;
+    for (double length = 200; spread.size() < 15; length *= 1.8)
+        spread.push_back(static_cast<int>(length));
+    Point("spread.txt", LearnFile(spread));
+    const CString refusal = "This signal has more different lengths than a learned button can hold: it would play some "
+                            "of them more than a quarter off. The button keeps what it did before.";
+    for (int tick = 0; tick < 2000 && PopupText() != refusal; ++tick) {
+        clock.Advance(100);
+        Tick();
+    }
+    EXPECT_EQ(PopupText(), refusal);
+    Press("OK");
+    EXPECT_EQ(learned(), before);
 }
 
 TEST_F(CodeSearch, StartOverRestoresTheDeviceAndOnlyItsOwnBoxDoes)

@@ -14,12 +14,15 @@ bool StoreLearnedRecord(const CWDevice& device, int index, const LearnedRecord& 
 
 bool StoreLearnedSignal(const CWizardSlidePage& page, int index, const PulseTrain& signal)
 {
+    using enum LearnedRecord::Refusal;
     const LearnedRecord learned = LearnPulseTrain(signal);
-    if (learned.refusal == LearnedRecord::Refusal::TooLong) {
+    if (learned.refusal == TooLong)
         page.Box().ShowNotice(Format("This signal is too long to learn: a learned button keeps up to %zu marks and "
                                      "spaces, and this one has %zu. The button keeps what it did before.",
-                                     learned.room, learned.durations));
-        return false;
-    }
-    return StoreLearnedRecord(page.Device(), index, learned);
+                                     learned.room, learned.needed));
+    if (learned.refusal == TooManyLengths)
+        page.Box().ShowNotice("This signal has more different lengths than a learned button can hold: it would play "
+                              "some of them more than a quarter off. The button keeps what it did before.");
+    return learned.refusal != TooLong && learned.refusal != TooManyLengths &&
+           StoreLearnedRecord(page.Device(), index, learned);
 }
