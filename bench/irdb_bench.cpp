@@ -98,24 +98,6 @@ PulseTrain LongSignal()
     return {38000, published::AsReceived(published::LongMessage(237).durations, 1)};
 }
 
-void LearnLongSignal(benchmark::State& state)
-{
-    const PulseTrain heard = LongSignal();
-    for (auto _ : state)
-        if (!LearnPulseTrain(heard))
-            state.SkipWithError("the signal was not learned");
-}
-BENCHMARK(LearnLongSignal);
-
-void PlayLongSignal(benchmark::State& state)
-{
-    const Bytes record = LearnPulseTrain(LongSignal()).bytes;
-    for (auto _ : state)
-        if (!PulseTrainOfLearned(record))
-            state.SkipWithError("the record does not play");
-}
-BENCHMARK(PlayLongSignal);
-
 // A one-frame message of 237 marks and spaces as a receiver passes it, its spaces of 24 lengths 100 us apart: more than
 // twelve time values hold within 5 %, so that learning looks for the closest that they can.
 PulseTrain ManyLengthsSignal()
@@ -126,27 +108,29 @@ PulseTrain ManyLengthsSignal()
     return {38000, published::AsReceived(durations, 1)};
 }
 
-void LearnManyLengths(benchmark::State& state)
+void Learn(benchmark::State& state, PulseTrain (*signal)())
 {
-    const PulseTrain heard = ManyLengthsSignal();
+    const PulseTrain heard = signal();
     for (auto _ : state)
         if (!LearnPulseTrain(heard))
             state.SkipWithError("the signal was not learned");
 }
-BENCHMARK(LearnManyLengths);
+BENCHMARK_CAPTURE(Learn, LongSignal, LongSignal);
+BENCHMARK_CAPTURE(Learn, ManyLengths, ManyLengthsSignal);
 
-void PlayManyLengths(benchmark::State& state)
+void Play(benchmark::State& state, PulseTrain (*signal)())
 {
-    const Bytes record = LearnPulseTrain(ManyLengthsSignal()).bytes;
+    const Bytes record = LearnPulseTrain(signal()).bytes;
     for (auto _ : state)
         if (!PulseTrainOfLearned(record))
             state.SkipWithError("the record does not play");
 }
-BENCHMARK(PlayManyLengths);
+BENCHMARK_CAPTURE(Play, LongSignal, LongSignal);
+BENCHMARK_CAPTURE(Play, ManyLengths, ManyLengthsSignal);
 
 const bench::Ratio kStartUp("InitRtl", "InflateIrDatabase", 3);
 const bench::Ratio kLookUp("LookUpKey/400", "LookUpKey/100", 5);
-const bench::Ratio kLearning("LearnLongSignal", "PlayLongSignal", 10);
-const bench::Ratio kLearningManyLengths("LearnManyLengths", "PlayManyLengths", 10);
+const bench::Ratio kLearning("Learn/LongSignal", "Play/LongSignal", 10);
+const bench::Ratio kLearningManyLengths("Learn/ManyLengths", "Play/ManyLengths", 10);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/test_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iostream>
 #include <numeric>
@@ -146,6 +147,7 @@ struct Tally {
     int signals = 0;
     int repeats = 0;     // records that keep a part that repeats, once
     int manyLengths = 0; // signals of more lengths than twelve time values hold within 5 % or 50 us
+    double farthest = 0; // the largest part of a length by which such a signal plays it off
     std::vector<std::string> faults;
 };
 
@@ -188,6 +190,8 @@ std::string FaultOf(const std::vector<Frame>& frames, const std::vector<int>& he
     const bool fits = FitsTwelve(lengths);
     tally.manyLengths += !fits;
     const std::size_t first = held ? frames.front().durations.size() : heard.size();
+    for (std::size_t i = 0; i < heard.size() && !fits; ++i)
+        tally.farthest = std::max(tally.farthest, std::abs(played[i] - heard[i]) / static_cast<double>(heard[i]));
     for (std::size_t i = 0; i < heard.size(); ++i) {
         if (!(i < first && fits ? Near(played[i], heard[i], 0.05, 50) : Near(played[i], heard[i], 0.25, 100)))
             return Format("duration %zu plays %d for %d", i, played[i], heard[i]).str();
@@ -225,6 +229,16 @@ std::vector<Frame> HeldOrNot(const Frame& frame, bool held)
     return held ? Thrice(frame) : std::vector{frame};
 }
 
+// A frame and its inverted copy, and held, the first again.
+std::vector<Frame> SentAndInverted(Frame (*frame)(int address, int command, bool inverted), std::uint64_t v, bool held)
+{
+    const int address = v & 0x1F, command = v >> 5 & 0xFF;
+    std::vector frames{frame(address, command, false), frame(address, command, true)};
+    if (held)
+        frames.push_back(frames.front());
+    return frames;
+}
+
 const Sweep kSweeps[] = {
     {"RC5 and RC5X, every value and toggle", 8192,
      [](std::uint64_t v, bool held) { return HeldOrNot(Rc5(v & 1, v >> 1 & 0x1F, static_cast<int>(v >> 6)), held); }},
@@ -245,23 +259,9 @@ const Sweep kSweeps[] = {
              return std::vector{Jvc(address, command, true)};
          return std::vector{Jvc(address, command, true), Jvc(address, command, false), Jvc(address, command, false)};
      }},
-    {"Sharp", 1000,
-     [](std::uint64_t v, bool held) {
-         const int address = v & 0x1F, command = v >> 5 & 0xFF;
-         std::vector frames{Sharp(address, command, false), Sharp(address, command, true)};
-         if (held)
-             frames.push_back(frames.front());
-         return frames;
-     }},
+    {"Sharp", 1000, [](std::uint64_t v, bool held) { return SentAndInverted(Sharp, v, held); }},
     {"Kaseikyo", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Kaseikyo(v & 0xFFFF'FFFF'FFFF), held); }},
-    {"Denon", 1000,
-     [](std::uint64_t v, bool held) {
-         const int address = v & 0x1F, command = v >> 5 & 0xFF;
-         std::vector frames{Denon(address, command, false), Denon(address, command, true)};
-         if (held)
-             frames.push_back(frames.front());
-         return frames;
-     }},
+    {"Denon", 1000, [](std::uint64_t v, bool held) { return SentAndInverted(Denon, v, held); }},
     {"LG", 1000,
      [](std::uint64_t v, bool held) {
          const Frame frame = Lg(v & 0xFFF'FFFF);
@@ -289,8 +289,11 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
                 Try(sweep.name, sweep.press(v, held), held, static_cast<unsigned>(value + 1), tally);
         }
         std::cout << sweep.name << ": " << tally.signals << " signals, " << tally.faults.size() << " faults, "
-                  << tally.repeats << " records keep a repeat once, " << tally.manyLengths
-                  << " signals of more lengths than twelve values hold within 5 % or 50 us\n";
+                  << tally.repeats << " records keep a repeat once";
+        if (tally.manyLengths > 0)
+            std::cout << ", " << tally.manyLengths << " of more lengths than twelve values hold within 5 % or 50 us, "
+                      << "played at most " << std::lround(tally.farthest * 100) << " % off";
+        std::cout << "\n";
         EXPECT_EQ(tally.faults.size(), 0u) << testing::PrintToString(tally.faults);
     }
 }

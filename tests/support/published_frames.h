@@ -122,15 +122,21 @@ inline Frame Jvc(int address, int command, bool lead)
     return {p.Durations(), 55000};
 }
 
+// Five bits of address and ten of data in pulse distance, then a mark; the next frame follows `gap` after.
+inline Frame FifteenBits(int address, int data, int mark, int zero, int one, int gap)
+{
+    Pulses p;
+    p.Lsb(address, 5, {mark, -zero}, {mark, -one}).Lsb(data, 10, {mark, -zero}, {mark, -one}) << mark;
+    const std::vector<int> durations = p.Durations();
+    return {durations, std::accumulate(durations.begin(), durations.end(), 0) + gap};
+}
+
 // Five bits of address, eight of command, the expansion and the check bit; the second frame has the command,
 // expansion and check inverted, and follows 40 ms after.
 inline Frame Sharp(int address, int command, bool inverted)
 {
-    Pulses p;
     const int data = inverted ? ~(command | 1 << 8) & 0x3FF : command | 1 << 8;
-    p.Lsb(address, 5, {320, -680}, {320, -1680}).Lsb(data, 10, {320, -680}, {320, -1680}) << 320;
-    const std::vector<int> durations = p.Durations();
-    return {durations, std::accumulate(durations.begin(), durations.end(), 0) + 40000};
+    return FifteenBits(address, data, 320, 680, 1680, 40000);
 }
 
 // 48 bits: the maker's 16, then parity, system and data.
@@ -157,11 +163,7 @@ inline Frame Samsung(int address, int command)
 // and follows 65 ms after.
 inline Frame Denon(int address, int command, bool inverted)
 {
-    Pulses p;
-    const int data = inverted ? ~command & 0x3FF : command & 0xFF;
-    p.Lsb(address, 5, {264, -792}, {264, -1848}).Lsb(data, 10, {264, -792}, {264, -1848}) << 264;
-    const std::vector<int> durations = p.Durations();
-    return {durations, std::accumulate(durations.begin(), durations.end(), 0) + 65000};
+    return FifteenBits(address, inverted ? ~command & 0x3FF : command & 0xFF, 264, 792, 1848, 65000);
 }
 
 // 28 bits, most significant first: eight of address, sixteen of command and four of check.
