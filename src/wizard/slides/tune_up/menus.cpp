@@ -104,8 +104,9 @@ public:
 
     bool OnNext() override
     {
+        enum { kActivities = 1 };
         const int choice = TakeChoice();
-        if (choice == 1 && SaysThereIsNoActivity())
+        if (choice == kActivities && SaysThereIsNoActivity())
             return true;
         return JumpByChoice(choice, std::array{kTuneActivities, kEditButtons, kArrangeButtons, kCopyButtons});
     }
