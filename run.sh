@@ -16,6 +16,10 @@ if [[ -z ${QZ_REMOTE:-} ]]; then
     export QZ_REMOTE=${XDG_DATA_HOME:-$HOME/.local/share}/setupmate/remote
     mkdir -p "$QZ_REMOTE"
 fi
+# Signals are pointed at the remote by writing them into its learn/ folder.
+if [[ -d $QZ_REMOTE ]]; then
+    mkdir -p "$QZ_REMOTE/learn"
+fi
 echo "The simulated remote is the folder $QZ_REMOTE; it is plugged in while that folder exists."
 suite=$root/build/release/suite
 if (($# > 1)); then

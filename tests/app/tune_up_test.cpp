@@ -161,6 +161,74 @@ TEST_F(FilledSetup, EnterFinishesAButtonsNameAndStays)
     EXPECT_EQ(User().Focus(), "key 56");
 }
 
+// The road that the test-later choice names: a button ticked as not working in Edit buttons wears its cross there, is
+// taught, and the test follows, where the learned code goes out under its button's name.
+TEST_F(FilledSetup, EditButtonsLeadsThroughTheTeachingToTheTest)
+{
+    ASSERT_NO_FATAL_FAILURE(program->On("Main menu", {"Tune up"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Tune up", {"Edit buttons", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("The buttons of your TV", {"key 56"}));
+    EXPECT_FALSE(User().CanUse("bad mark"));
+    User().Click("This button does not work");
+    EXPECT_FALSE(User().RectOf("key 56").Intersected(User().RectOf("bad mark")).IsRectEmpty());
+    User().TakePicture("edit buttons marked");
+    User().Click("Next");
+
+    ASSERT_NO_FATAL_FAILURE(program->On("Teach the remote your TV's buttons", {}));
+    PutFile(remote / "learn/volume.txt", "carrier 38000\n+3400 -1700 +430 -1290 +430 -430 +430 -1290 +430\n");
+    for (int round = 0; round < 3 && program->Variable("ba56") != "1"; ++round)
+        PumpUntil([&] { return program->Variable("ba56") == "1"; });
+    ASSERT_EQ(program->Variable("ba56"), "1");
+    User().Click("Next");
+
+    ASSERT_NO_FATAL_FAILURE(program->On("Test your TV now?", {}));
+    EXPECT_TRUE(User().Sees("mark a button as not working under Tune up, Edit buttons"));
+    User().TakePicture("test later");
+    ASSERT_NO_FATAL_FAILURE(program->On("Test your TV now?", {"Test now", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(program->On("Try the buttons of your TV", {"key 56"}));
+    const CStringArray sent = Split(FileText(remote / "sent.log").Trimmed(), '\n');
+    ASSERT_FALSE(sent.empty());
+    EXPECT_TRUE(sent.back().StartsWith("learned \"VOL+\" x")) << sent.back().str();
+}
+
+// Where there is no activity, the activities' menu says so instead of asking about one without a name, from the tune-up
+// menu and at the end of a button's test alike.
+TEST(TuneUpWithoutActivities, SaysThereAreNoneAndStays)
+{
+    const PrivateFolder folder;
+    const PrivateFolder remote;
+    const CString path = folder / "Bedroom.duz";
+    {
+        EngineDriver engine;
+        SetUpDevices(engine, {"TV"});
+        engine.prompts.files = {path};
+        engine.Send("cb_save");
+    }
+    setenv("QZ_REMOTE", remote.Path().c_str(), 1);
+    RecordedPrompts prompts;
+    RunningProgram program(CStringArray{path});
+    const MovieUser& user = program.user;
+    constexpr const char* kNone = "This setup has no activities yet. Add one under Activities, in the main menu.";
+
+    ASSERT_NO_FATAL_FAILURE(program.On("Main menu", {"Tune up"}));
+    ASSERT_NO_FATAL_FAILURE(program.On("Tune up", {"Activities", "Next"}));
+    EXPECT_EQ(user.TextOf("popup text"), kNone);
+    user.TakePicture("no activities");
+    user.Press(Key::kEnter);
+    ASSERT_NO_FATAL_FAILURE(program.On("Tune up", {"Edit buttons", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(program.On("The buttons of your TV", {"key 56", "This button does not work", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(program.On("Teach the remote your TV's buttons", {"Next"}));
+    ASSERT_NO_FATAL_FAILURE(program.On("Test your TV now?", {"Test later", "Next"}));
+    ASSERT_NO_FATAL_FAILURE(program.On("Tune up your activities", {}));
+    EXPECT_TRUE(user.Sees("This setup has no activities yet."));
+    user.TakePicture("tune up no activities");
+    user.Click("Next");
+    EXPECT_EQ(user.TextOf("popup text"), kNone);
+    user.Click("OK");
+    EXPECT_EQ(program.Title(), "Tune up your activities");
+    unsetenv("QZ_REMOTE");
+}
+
 // Also where no window manager hands it back, the keyboard returns to the main window when a dialog closes.
 TEST_F(FilledSetup, TheKeyboardComesBackWhenADialogCloses)
 {

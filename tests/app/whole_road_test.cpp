@@ -72,6 +72,12 @@ protected:
                                          std::pair{"How is your TV switched off?", "key 51"}}) {
             program->On(title, {});
             EXPECT_TRUE(User().Sees("Click a button on the remote")) << title;
+            // Nothing is picked yet, so the keyboard is on the remote as a whole; the arrows take it to a key.
+            if (CString(title).EndsWith("off?")) {
+                EXPECT_EQ(User().Focus(), "remote");
+                User().Press(Key::kDown);
+                EXPECT_EQ(User().Focus(), "key 0");
+            }
             User().Click(key);
             User().Click("Next");
         }

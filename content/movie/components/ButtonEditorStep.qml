@@ -12,7 +12,7 @@ Step {
     // A move waits for the place to go to.
     property int moving: -1
     property bool copied
-    // The demonstration names a button of its own before any is clicked, and shows the keys that do not work.
+    // The demonstration names a button of its own before any is clicked.
     readonly property bool demonstration: Movie.flag("ls_demo")
 
     function moveTo(target) {
@@ -100,7 +100,8 @@ Step {
         selected: -1
         interactive: true
         lcd.showEmpty: true
-        badMark: step.demonstration ? "1" : ""
+        // The keys ticked as not working wear their cross here already, as on the screen that follows.
+        badMark: "1"
         onClicked: number => {
             if (step.moving >= 0 && number < 48 && number !== step.moving)
                 step.moveTo(number)

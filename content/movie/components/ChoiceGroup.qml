@@ -40,6 +40,9 @@ FocusScope {
     Keys.onDownPressed: step(1)
     Keys.onRightPressed: step(1)
 
+    // Until a choice is made, the ring goes round them all: on the first one it would read as chosen.
+    FocusRing { visible: group.activeFocus && group.position < 0 }
+
     GridLayout {
         id: grid
         width: parent.width
@@ -99,7 +102,7 @@ FocusScope {
                     }
                 }
 
-                FocusRing { visible: group.activeFocus && choice.index === Math.max(0, group.position) }
+                FocusRing { visible: group.activeFocus && choice.index === group.position }
             }
         }
     }

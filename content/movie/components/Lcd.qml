@@ -74,7 +74,6 @@ Image {
             height: 54
             text: Movie.get(Movie.slot(lcd.names, number))
             visible: text !== "" || picture !== "" || lcd.showEmpty
-            focus: index === 0
 
             background: Image {
                 opacity: button.text || button.picture ? 1 : 0.35

@@ -16,6 +16,12 @@ Pressable {
     focusPolicy: Qt.ClickFocus
 
     onClicked: remote.clicked(number)
+    onActiveFocusChanged: {
+        if (activeFocus)
+            remote.focusedKey = key
+        else if (remote.focusedKey === key)
+            remote.focusedKey = null
+    }
     Component.onCompleted: remote.keys.push(key)
 
     // The chosen key is filled green, so that it does not look like the orange ring of the keyboard focus.

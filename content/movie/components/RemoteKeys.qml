@@ -12,13 +12,20 @@ FocusScope {
     property string badMark
     property string goodMark
     property var keys: []
+    // The key that has the keyboard, or null while the remote as a whole has it.
+    property Item focusedKey: null
 
     signal clicked(int number)
 
-    // Goes to the nearest key in the direction, preferring those straight ahead.
+    // Goes to the nearest key in the direction, preferring those straight ahead. From the remote as a whole, the arrows
+    // go to its first key.
     function move(right, down) {
+        if (!focusedKey) {
+            keys.filter(key => key.visible).sort((a, b) => a.number - b.number)[0]?.forceActiveFocus()
+            return
+        }
         const centre = key => key.mapToItem(remote, key.width / 2, key.height / 2)
-        const from = centre(keys.find(key => key.activeFocus) ?? keys[0])
+        const from = centre(focusedKey)
         const ahead = keys.filter(key => key.visible).map(key => {
             const x = centre(key).x - from.x
             const y = centre(key).y - from.y
@@ -27,12 +34,17 @@ FocusScope {
         ahead.sort((a, b) => a.along + 2 * a.aside - b.along - 2 * b.aside)[0]?.key.forceActiveFocus()
     }
 
-    // The keyboard starts on the key drawn as chosen and follows it, so that there is only one mark to look for.
+    // The keyboard starts on the key drawn as chosen and follows it, so that there is only one mark to look for. While
+    // none is chosen it stays on the remote as a whole: a ring on a key would read as a choice made.
     function focusSelected() {
-        if (activeFocus)
-            keys.find(key => key.number === selected && key.visible)?.forceActiveFocus()
+        const chosen = keys.find(key => key.number === selected && key.visible)
+        if (chosen && activeFocus)
+            chosen.forceActiveFocus()
+        else if (selected < 0)
+            keys.filter(key => key.focus).forEach(key => key.focus = false)
     }
 
+    objectName: "remote"
     activeFocusOnTab: interactive
 
     onActiveFocusChanged: focusSelected()
@@ -51,4 +63,5 @@ FocusScope {
         bottomColor: "#1c222b"
         border.width: 0
     }
+    FocusRing { visible: remote.activeFocus && !remote.focusedKey; radius: 22 }
 }

@@ -19,7 +19,12 @@ Step {
             }
         }
     }
-    Paragraph { objectName: "steps"; text: Movie.get("ls_text").replace(/\r/g, " · ") || "No steps yet."; color: Style.softInk }
+    Paragraph {
+        objectName: "steps"
+        text: Movie.list("ls_dlst").length === 0 ? "This setup has no activities yet."
+                                                 : Movie.get("ls_text").replace(/\r/g, " · ") || "No steps yet."
+        color: Style.softInk
+    }
     ChoiceGroup {
         columns: 2
         choices: ["Power of the activities", "Power report", "Power-on delay of a device", "Inputs of the activities",

@@ -8,6 +8,8 @@ bool StoreLearnedRecord(const CWDevice& device, int index, const LearnedRecord& 
     const R2DKLActionList actions = button.GetBeforeActionList(true);
     actions.DeleteAll();
     actions.AddActionDefaultIRCode_Learned160(learned.bytes);
+    // Named as a preprogrammed code is, so that whoever reads the codes can tell which button this one works.
+    actions.GetActionIRCodeAt(0).SetCaptionName(button.ButtonName());
     button.SetBadMark(false);
     return true;
 }

@@ -7,7 +7,8 @@
 // the remote in with the box of id 106, whose "Retry" answer resets the link.
 CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<bool(int button, const PulseTrain&)> learned);
 
-// Makes a learned record the one thing that the device's button of that wizard index does, and takes its bad mark off.
+// Makes a learned record, named as its button is, the one thing that the device's button of that wizard index does, and
+// takes its bad mark off.
 // False, with nothing changed, when the device has no such button or the record was refused.
 bool StoreLearnedRecord(const CWDevice& device, int index, const LearnedRecord& learned);
 // The same for a signal that the user has just taught: one that a learned code could hold only in part is refused with

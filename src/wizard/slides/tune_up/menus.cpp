@@ -28,6 +28,16 @@ protected:
     {
         return choice >= 1 && choice <= std::ssize(targets) && JumpToSlide(targets[choice - 1]);
     }
+
+    // The activity menu's choices are all about activities; without one they would show an activity with no name.
+    // True, with the box shown, when the setup has none.
+    bool SaysThereIsNoActivity() const
+    {
+        if (Activities().GetDeviceNameListEx2({.longNames = true, .withFavorites = true}).GetCount() > 0)
+            return false;
+        Box().ShowNotice("This setup has no activities yet. Add one under Activities, in the main menu.");
+        return true;
+    }
 };
 
 // A menu about the activity that is picked from a list above it.
@@ -94,7 +104,11 @@ public:
 
     bool OnNext() override
     {
-        return JumpByChoice(TakeChoice(), std::array{kTuneActivities, kEditButtons, kArrangeButtons, kCopyButtons});
+        enum { kActivities = 1 };
+        const int choice = TakeChoice();
+        if (choice == kActivities && SaysThereIsNoActivity())
+            return true;
+        return JumpByChoice(choice, std::array{kTuneActivities, kEditButtons, kArrangeButtons, kCopyButtons});
     }
 };
 
@@ -133,6 +147,8 @@ public:
         const int choice = TakeChoice();
         if (choice < 1 || choice > std::ssize(kEntries))
             return false;
+        if (SaysThereIsNoActivity())
+            return true;
         const auto& [target, setPlan] = kEntries[choice - 1];
         (Processor().Plan().*setPlan)();
         if (target == kInputReport)
