@@ -33,11 +33,27 @@ FocusScope {
             keys.find(key => key.number === selected && key.visible)?.forceActiveFocus()
     }
 
+    // When nothing is drawn as chosen any more, the keyboard leaves the key that was and stays on the picture, whose
+    // arrows still go from key to key.
+    function followSelected(former) {
+        const held = keys.find(key => key.activeFocus)
+        if (selected >= 0 || !held || held.number !== former)
+            return focusSelected()
+        held.focus = false
+        forceActiveFocus()
+    }
+
+    property int formerSelected: -1
+
     activeFocusOnTab: interactive
 
     onActiveFocusChanged: focusSelected()
     // After the display has turned to the key's page.
-    onSelectedChanged: Qt.callLater(focusSelected)
+    onSelectedChanged: {
+        const former = formerSelected
+        formerSelected = selected
+        Qt.callLater(() => followSelected(former))
+    }
 
     Keys.onLeftPressed: move(-1, 0)
     Keys.onRightPressed: move(1, 0)
@@ -51,4 +67,5 @@ FocusScope {
         bottomColor: "#1c222b"
         border.width: 0
     }
+    FocusRing { visible: remote.Window.activeFocusItem === remote }
 }
