@@ -4,12 +4,14 @@
 #include "irdb/catalog/api.h"
 #include "irdb/ids.h"
 #include "irdb/signal/pulse_train.h"
+#include "link/usb_learning.h"
 #include "platform/clock.h"
 #include "remotefile/gen2/handles.h"
 #include "support/input.h"
 #include "support/published_frames.h"
 #include "support/recorders.h"
 #include "support/test_data.h"
+#include "wizard/model/remote_file.h"
 #include "wizard/processor.h"
 
 #include <atomic>
@@ -171,6 +173,87 @@ TEST_F(LearnedRoad, FindsTheCodesTestsAndLearnsAButtonAndSendsThem)
                     .HasIRCode());
 }
 
+// The code set's signal written by a script a line a second, in five lines.
+void WriteALineASecond(const CString& script, const CString& remote, int setupNumber, int key)
+{
+    const auto form = UDC_GetPtrApiRtl().UDGetButtonData(UDHandle{device_class::kTv, setupNumber}, key);
+    const PulseTrain train = PulseTrainOfCode(form.value()).value();
+    CString lines =
+        Format("mkdir -p \"$1/learn\"\nf=\"$1/learn/slow.txt\"\nprintf 'carrier %d\\n' > \"$f\"\n", train.carrierHz);
+    constexpr std::size_t kLines = 5;
+    const std::size_t perLine = (train.durations.size() + kLines - 1) / kLines;
+    for (std::size_t i = 0; i < train.durations.size(); ++i) {
+        if (i % perLine == 0)
+            lines += "sleep 1\nprintf '";
+        lines += Format(i % 2 == 0 ? "+%d " : "-%d ", train.durations[i] + (i % 2 == 0 ? 100 : -100));
+        if (i % perLine == perLine - 1 || i + 1 == train.durations.size())
+            lines += "\\n' >> \"$f\"\n";
+    }
+    PutFile(script, lines);
+    ASSERT_EQ(std::system(Format("sh '%s' '%s' &", script.c_str(), remote.c_str()).c_str()), 0);
+}
+
+// A signal that is still coming in when the button would be given up keeps its button; the screen names the button
+// through its time-outs and shows the one given up. None of the code sets found then keeps every signal heard.
+TEST_F(LearnedRoad, ASlowSignalOnTheSearchLandsOnItsButtonAndNoneOfTheSetsKeepsWhatWasHeard)
+{
+    SteppedClock clock;
+    NameTheTv();
+    On("What brand is your TV?", {"ZENITH", "Next"});
+    On("What model is your TV?", {});
+    User().Type("Z-27");
+    User().Click("Next");
+    User().Click("Enter");
+    On("How shall the remote learn your TV?", {"Find its codes", "Next"});
+    const auto shows = [&](const char* text) { return PumpUntil([&] { return User().Sees(text); }); };
+    // The button's attempt runs out, and the time-out has been read.
+    const auto timeOut = [&](const char* button) {
+        clock.Advance(CUsbLearning::kAttemptMilliseconds);
+        ASSERT_TRUE(shows("TIME OUT! RETRY..."));
+        EXPECT_EQ(User().TextOf("learning button"), Format("For the button %s", button));
+        EXPECT_FALSE(User().Sees("press it now"));
+        clock.Advance(CUsbLearning::kShowMilliseconds);
+        ASSERT_TRUE(PumpUntil([&] { return !User().Sees("TIME OUT! RETRY..."); }));
+    };
+
+    Point("0.txt", SignalFile(12, db_button::kPowerOn));
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("For the button CH+"); }));
+    clock.Advance(CUsbLearning::kAttemptMilliseconds);
+    ASSERT_TRUE(shows("TIME OUT! RETRY..."));
+    User().TakePicture("search, time out");
+    EXPECT_EQ(User().TextOf("learning button"), "For the button CH+");
+    clock.Advance(CUsbLearning::kShowMilliseconds);
+    ASSERT_TRUE(shows("READY..."));
+    timeOut("CH+");
+    ASSERT_TRUE(shows("READY..."));
+    // The last attempt is nearly over when the script begins.
+    clock.Advance(CUsbLearning::kAttemptMilliseconds - 1500);
+    WriteALineASecond(folder / "slowly.sh", remote, 12, db_button::kChannelUp);
+    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("rlst") != "1|0|0|0|0"; }));
+    EXPECT_EQ(program->Variable("rlst"), "1|1|0|0|0");
+
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("For the button VOL+"); }));
+    for (int attempt = 0; attempt < 3; ++attempt)
+        timeOut("VOL+");
+    ASSERT_TRUE(PumpUntil([&] { return program->Variable("rlst") == "1|1|2|0|0"; }));
+    EXPECT_TRUE(User().Sees("given up: the search goes on without it"));
+    Point("3.txt", SignalFile(12, db_button::kDigit0 + 1));
+    Point("4.txt", SignalFile(12, db_button::kUp));
+    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("rlst") == "1|1|2|1|1"; }));
+    User().TakePicture("search, one given up");
+
+    On("Teach the remote five buttons of your TV", {"Next"});
+    On("Which code set works your TV?", {"None of them works: set up the buttons one by one"});
+    On("Which buttons does your TV need?", {"Next"});
+    On("Teach the remote your TV's buttons", {});
+    User().TakePicture("none of them works");
+    // ON, CH+, 1 and UP were heard; VOL+ was not.
+    for (const int heard : {50, 58, 79, 67})
+        EXPECT_EQ(program->Variable(Format("ba%02d", heard)), "1") << heard;
+    EXPECT_EQ(program->Variable("ba56"), "0");
+    EXPECT_EQ(GetDeviceDescription(Wizard().File().GetDevice(1)), "TV - ZENITH, Z-27");
+}
+
 // Microseconds as a learn file gives them.
 CString LearnFile(const std::vector<int>& durations)
 {
@@ -268,6 +351,7 @@ TEST_F(LearnedRoad, AnInterruptedDownloadKeepsTheDocumentAndCanBeTriedAgain)
 }
 
 // The orange ring of the keyboard and the green outline of the key to teach are on one key, and move on together.
+// While no key is outlined, the ring is around the picture, whose arrows still go from key to key.
 TEST_F(LearnedRoad, TheKeyboardIsOnTheKeyToTeach)
 {
     TeachTheMarkedKeys("key 56", "key 50");
@@ -275,9 +359,20 @@ TEST_F(LearnedRoad, TheKeyboardIsOnTheKeyToTeach)
     const CString first = program->Variable("lbtn");
     EXPECT_EQ(User().Focus(), "key " + first);
 
-    Point("power.txt", "carrier 38000\n+3400 -1700 +430 -1290 +430 -430 +430 -1290 +430\n");
+    const CString signal = "carrier 38000\n+3400 -1700 +430 -1290 +430 -430 +430 -1290 +430\n";
+    Point("power.txt", signal);
+    ASSERT_TRUE(PumpUntil([&] { return User().Sees("GOOD!"); }));
+    EXPECT_TRUE(PumpUntil([&] { return User().Focus() == "remote picture"; })) << User().Focus().str();
+    User().TakePicture("good, nothing outlined");
     ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") != first && program->Variable("lbtn") != ""; }));
-    EXPECT_EQ(User().Focus(), "key " + program->Variable("lbtn"));
+    const CString second = program->Variable("lbtn");
+    EXPECT_TRUE(PumpUntil([&] { return User().Focus() == "key " + second; })) << User().Focus().str();
+
+    Point("volume.txt", signal);
+    ASSERT_TRUE(PumpUntil([&] { return program->Variable("ba" + second) == "1"; }));
+    EXPECT_TRUE(PumpUntil([&] { return User().Focus() == "remote picture"; })) << User().Focus().str();
+    User().Press(Key::kRight);
+    EXPECT_THAT(User().Focus().str(), testing::StartsWith("key ")) << "the arrows still reach the keys";
 }
 
 } // namespace

@@ -45,6 +45,7 @@ FocusScope {
 
     property int formerSelected: -1
 
+    objectName: "remote picture"
     activeFocusOnTab: interactive
 
     onActiveFocusChanged: focusSelected()
