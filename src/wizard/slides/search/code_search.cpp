@@ -89,7 +89,7 @@ public:
         if (!m_learning || m_paused)
             return;
         m_learning->OnTimer();
-        // A button given up is shown so, and the search goes on without it only in the user's sight.
+        // A button that was given up is shown so, so that the search does not go on without it unseen.
         for (int row = 0; row < kSearchButtonCount; ++row)
             if (m_learning->GetSlotState(row) == CUsbLearning::SlotState::Failed && m_learned[row] != kGivenUp) {
                 m_learned[row] = kGivenUp;
