@@ -68,6 +68,8 @@ CUsbFunctions::Heard CUsbFunctions::PollLearning()
         return {Failed, {}, Utf8FromText(AsText(answer->payload))};
     if (answer->payload.empty())
         return {Waiting, {}, {}};
+    if (answer->payload == Bytes{kSignalArriving})
+        return {Arriving, {}, {}};
     const auto signal = DecodeLearnedSignal(answer->payload);
     if (!signal)
         return {Failed, {}, {}};

@@ -26,7 +26,8 @@ public:
     // Has the remote listen for a signal pointed at it; what it hears is fetched by polling.
     bool StartLearning();
     struct Heard {
-        enum class State { Waiting, Failed, Heard } state;
+        // Arriving while a signal is still coming in; it is heard once it has come whole.
+        enum class State { Waiting, Arriving, Failed, Heard } state;
         PulseTrain signal;
         // What the remote could not make sense of, when it says.
         CString problem;

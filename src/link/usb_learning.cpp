@@ -55,6 +55,11 @@ CUsbLearning::SlotState CUsbLearning::GetSlotState(int button) const
 
 void CUsbLearning::SelectButton(int button)
 {
+    if (m_state == State::Listening && m_arriving) {
+        m_chosenNext = button;
+        return;
+    }
+    m_arriving = false;
     m_selected = button >= 0 && button < kSlotCount ? button : -1;
     const auto found = std::find(m_order.rbegin(), m_order.rend(), m_selected);
     m_position = found == m_order.rend() ? -1 : static_cast<int>(std::distance(found, m_order.rend())) - 1;
@@ -81,6 +86,7 @@ void CUsbLearning::OnTimer()
         if (m_state != State::Idle || !m_notConnectedRaised)
             Report("NO CONNECTION!", false);
         m_state = State::Idle;
+        EndArrival();
         if (!std::exchange(m_notConnectedRaised, true))
             m_host.showNotConnected();
         return;
@@ -94,29 +100,24 @@ void CUsbLearning::OnTimer()
             Listen(*usb);
         }
         return;
-    case State::Listening: {
-        using enum CUsbFunctions::Heard::State;
-        const auto heard = usb->PollLearning();
-        if (heard.state == Heard && (!m_host.learned || m_host.learned(m_selected, heard.signal))) {
-            Finish(true);
-        } else if (heard.state != Waiting) {
-            Fail(State::Failed, "FAIL! RETRY...");
-            if (!heard.problem.IsEmpty() && m_host.showProblem)
-                m_host.showProblem(heard.problem);
-        } else if (Now() - m_attemptStarted >= kAttemptMilliseconds) {
-            Fail(State::TimedOut, "TIME OUT! RETRY...");
-        }
-        return;
-    }
+    case State::Listening:
+        return Take(usb->PollLearning());
     case State::Failed:
-    case State::TimedOut:
+    case State::TimedOut: {
         if (!HasShownLongEnough())
             return;
-        if (Now() - m_buttonStarted >= kGiveUpMilliseconds)
-            Finish(false);
-        else
-            Listen(*usb);
-        return;
+        if (Now() - m_buttonStarted < kGiveUpMilliseconds)
+            return Listen(*usb);
+        // After a time-out the remote still listens: a signal that it began to hear meanwhile keeps the button.
+        using enum CUsbFunctions::Heard::State;
+        const auto heard = m_state == State::TimedOut ? usb->PollLearning() : CUsbFunctions::Heard{Waiting, {}, {}};
+        if (heard.state != Arriving && heard.state != Heard)
+            return Finish(false);
+        m_state = State::Listening;
+        m_attemptStarted = Now();
+        Report("READY...", true);
+        return Take(heard);
+    }
     case State::Good:
     case State::GaveUp:
         if (HasShownLongEnough())
@@ -133,6 +134,7 @@ void CUsbLearning::ResetUsbLink()
         usb->ResetLink();
     Clock::Get().Sleep(kLinkPauseMilliseconds);
     m_state = State::Idle;
+    EndArrival();
     m_notConnectedRaised = false;
     Clock::Get().Sleep(kLinkPauseMilliseconds);
     m_restarted = true;
@@ -158,6 +160,30 @@ void CUsbLearning::Listen(CUsbFunctions& usb)
     }
     m_state = State::Listening;
     Report("READY...", true);
+}
+
+void CUsbLearning::Take(const CUsbFunctions::Heard& heard)
+{
+    using enum CUsbFunctions::Heard::State;
+    m_arriving = heard.state == Arriving;
+    if (heard.state == Heard && (!m_host.learned || m_host.learned(m_selected, heard.signal))) {
+        Finish(true);
+    } else if (heard.state == Heard || heard.state == Failed) {
+        Fail(State::Failed, "FAIL! RETRY...");
+        if (!heard.problem.IsEmpty() && m_host.showProblem)
+            m_host.showProblem(heard.problem);
+    } else if (!m_arriving && Now() - m_attemptStarted >= kAttemptMilliseconds) {
+        Fail(State::TimedOut, "TIME OUT! RETRY...");
+    }
+    if (!m_arriving)
+        EndArrival();
+}
+
+void CUsbLearning::EndArrival()
+{
+    m_arriving = false;
+    if (const auto chosen = std::exchange(m_chosenNext, std::nullopt))
+        SelectButton(*chosen);
 }
 
 void CUsbLearning::Fail(State state, const char* text)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "irdb/signal/pulse_train.h"
+#include "link/usb_functions.h"
 #include "platform/movie_variables.h"
 
 #include <array>
 #include <functional>
-
-class CUsbFunctions;
+#include <optional>
 
 // Teaches the remote one button after another from the device's own remote control. It is stepped from a slide's
 // timer and never waits for the remote: each step asks it once and goes on. It reports to the movie through
@@ -47,7 +47,8 @@ public:
     void SetSlotState(int button, SlotState state);
     SlotState GetSlotState(int button) const;
     // Learns this button next; one outside the slots stops learning. Without a choice the next one in the learning
-    // order that is still to be learned is taken.
+    // order that is still to be learned is taken. While a signal is coming in, the choice waits until it has come, so
+    // that the signal goes to the button that it began for.
     void SelectButton(int button);
     int GetSelectedButton() const { return m_selected; }
     int GetSelectedPosition() const { return m_position; }
@@ -64,6 +65,8 @@ private:
     bool SelectNextToLearn();
     void Hold();
     void Listen(CUsbFunctions& usb);
+    void Take(const CUsbFunctions::Heard& heard);
+    void EndArrival();
     void Fail(State state, const char* text);
     void Finish(bool good);
     void Report(const char* text, bool listening);
@@ -81,6 +84,9 @@ private:
     std::int64_t m_attemptStarted = 0;
     std::int64_t m_shownSince = 0;
     std::int64_t m_lastTick = 0;
+    // A signal is coming in: the attempt lasts, and the button is not given up, until it has come.
+    bool m_arriving = false;
+    std::optional<int> m_chosenNext;
     bool m_notConnectedRaised = false;
     bool m_restarted = false;
 };

@@ -33,8 +33,10 @@ struct SlideMemory {
     int lastActivityId = 0;
     int lastReportedDeviceId = 0;
     CStringArrayEx editorDevices;
-    // By device: the wizard buttons that the code search learned, which are not asked for again.
-    std::map<int, std::set<int>> learnedInSearch;
+    // By device: what the code search heard, by the name of the button that it was heard for; and the buttons that
+    // took it, which are not asked for again.
+    std::map<int, std::map<CString, PulseTrain>> heardInSearch;
+    std::map<int, std::vector<R2ButtonAddress>> learnedInSearch;
 };
 
 // The state of a running wizard: the open document, the engine's parts and the way to the remote.

@@ -4,6 +4,7 @@
 #include "irdb/catalog/api.h"
 #include "irdb/ids.h"
 #include "irdb/signal/pulse_train.h"
+#include "link/usb_learning.h"
 #include "platform/clock.h"
 #include "remotefile/gen2/handles.h"
 #include "support/input.h"
@@ -11,6 +12,7 @@
 #include "support/published_frames.h"
 #include "support/recorders.h"
 #include "support/test_data.h"
+#include "wizard/model/remote_file.h"
 #include "wizard/processor.h"
 
 #include <atomic>
@@ -21,14 +23,22 @@ using testing::HasSubstr;
 
 namespace {
 
-// The code as a receiver records it, marks 100 microseconds long.
-CString SignalFile(int setupNumber, int key)
+// The code's signal as a receiver records it, marks 100 microseconds long.
+PulseTrain Received(int setupNumber, int key)
 {
     const auto form = UDC_GetPtrApiRtl().UDGetButtonData(UDHandle{device_class::kTv, setupNumber}, key);
-    const PulseTrain train = PulseTrainOfCode(form.value()).value();
+    PulseTrain train = PulseTrainOfCode(form.value()).value();
+    for (std::size_t i = 0; i < train.durations.size(); ++i)
+        train.durations[i] += i % 2 == 0 ? 100 : -100;
+    return train;
+}
+
+CString SignalFile(int setupNumber, int key)
+{
+    const PulseTrain train = Received(setupNumber, key);
     CString text = Format("carrier %d\n", train.carrierHz);
     for (std::size_t i = 0; i < train.durations.size(); ++i)
-        text += Format(i % 2 == 0 ? "pulse %d\n" : "space %d\n", train.durations[i] + (i % 2 == 0 ? 100 : -100));
+        text += Format(i % 2 == 0 ? "pulse %d\n" : "space %d\n", train.durations[i]);
     return text;
 }
 
@@ -101,6 +111,24 @@ protected:
     }
 
     void Point(const CString& name, const CString& signal) const { PutFile(remote + "learn/" + name, signal); }
+
+    // A script writes the signal into learn/ as a slow writer would: a line of `perLine` durations every `pause`
+    // seconds, while the test goes on.
+    void PointSlowly(const CString& name, const PulseTrain& signal, std::size_t perLine, const char* pause) const
+    {
+        CString lines = Format("mkdir -p \"$1/learn\"\nf=\"$1/learn/%s\"\nprintf 'carrier %d\\n' > \"$f\"\n", name.c_str(),
+                               signal.carrierHz);
+        for (std::size_t i = 0; i < signal.durations.size(); ++i) {
+            if (i % perLine == 0)
+                lines += Format("sleep %s\nprintf '%%s\\n' '", pause);
+            lines += Format(i % 2 == 0 ? "+%d " : "-%d ", signal.durations[i]);
+            if (i % perLine == perLine - 1 || i + 1 == signal.durations.size())
+                lines += "' >> \"$f\"\n";
+        }
+        const CString script = folder / (name + ".sh");
+        PutFile(script, lines);
+        ASSERT_EQ(std::system(Format("sh '%s' '%s' &", script.c_str(), remote.c_str()).c_str()), 0);
+    }
 
     // The learned codes in sent.log, from the last line back.
     std::vector<PulseTrain> SentLearned() const
@@ -175,6 +203,68 @@ TEST_F(LearnedRoad, FindsTheCodesTestsAndLearnsAButtonAndSendsThem)
                     .HasIRCode());
 }
 
+// A signal that is still coming in when the button would be given up keeps its button; the screen names the button
+// through its time-outs and shows the one given up. None of the code sets found then keeps every signal heard.
+TEST_F(LearnedRoad, ASlowSignalOnTheSearchLandsOnItsButtonAndNoneOfTheSetsKeepsWhatWasHeard)
+{
+    SteppedClock clock;
+    NameTheTv();
+    On("What brand is your TV?", {"ZENITH", "Next"});
+    On("What model is your TV?", {});
+    User().Type("Z-27");
+    User().Click("Next");
+    User().Click("Enter");
+    On("How shall the remote learn your TV?", {"Find its codes", "Next"});
+    const auto shows = [&](const char* text) { return PumpUntil([&] { return User().Sees(text); }); };
+    // The button's attempt runs out, and the time-out has been read.
+    const auto timeOut = [&](const char* button) {
+        clock.Advance(CUsbLearning::kAttemptMilliseconds);
+        ASSERT_TRUE(shows("TIME OUT! RETRY..."));
+        EXPECT_EQ(User().TextOf("learning button"), Format("For the button %s", button));
+        EXPECT_FALSE(User().Sees("press it now"));
+        clock.Advance(CUsbLearning::kShowMilliseconds);
+        ASSERT_TRUE(PumpUntil([&] { return !User().Sees("TIME OUT! RETRY..."); }));
+    };
+
+    Point("0.txt", SignalFile(12, db_button::kPowerOn));
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("For the button CH+"); }));
+    clock.Advance(CUsbLearning::kAttemptMilliseconds);
+    ASSERT_TRUE(shows("TIME OUT! RETRY..."));
+    User().TakePicture("search, time out");
+    EXPECT_EQ(User().TextOf("learning button"), "For the button CH+");
+    clock.Advance(CUsbLearning::kShowMilliseconds);
+    ASSERT_TRUE(shows("READY..."));
+    timeOut("CH+");
+    ASSERT_TRUE(shows("READY..."));
+    // The last attempt is nearly over when the script begins.
+    clock.Advance(CUsbLearning::kAttemptMilliseconds - 1500);
+    const PulseTrain channelUp = Received(12, db_button::kChannelUp);
+    PointSlowly("slow.txt", channelUp, (channelUp.durations.size() + 4) / 5, "1");
+    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("rlst") != "1|0|0|0|0"; }));
+    EXPECT_EQ(program->Variable("rlst"), "1|1|0|0|0");
+
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("For the button VOL+"); }));
+    for (int attempt = 0; attempt < 3; ++attempt)
+        timeOut("VOL+");
+    ASSERT_TRUE(PumpUntil([&] { return program->Variable("rlst") == "1|1|2|0|0"; }));
+    EXPECT_TRUE(User().Sees("given up: the search goes on without it"));
+    Point("3.txt", SignalFile(12, db_button::kDigit0 + 1));
+    Point("4.txt", SignalFile(12, db_button::kUp));
+    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("rlst") == "1|1|2|1|1"; }));
+    User().TakePicture("search, one given up");
+
+    On("Teach the remote five buttons of your TV", {"Next"});
+    On("Which code set works your TV?", {"None of them works: set up the buttons one by one"});
+    On("Which buttons does your TV need?", {"Next"});
+    On("Teach the remote your TV's buttons", {});
+    User().TakePicture("none of them works");
+    // ON, CH+, 1 and UP were heard; VOL+ was not.
+    for (const int heard : {50, 58, 79, 67})
+        EXPECT_EQ(program->Variable(Format("ba%02d", heard)), "1") << heard;
+    EXPECT_EQ(program->Variable("ba56"), "0");
+    EXPECT_EQ(GetDeviceDescription(Wizard().File().GetDevice(1)), "TV - ZENITH, Z-27");
+}
+
 void ExpectPlaysOnceAsHeard(const PulseTrain& played, const std::vector<int>& heard)
 {
     ASSERT_GE(played.durations.size(), heard.size());
@@ -203,12 +293,7 @@ TEST_F(LearnedRoad, TheLearningScreenRefusesWhatItCannotHoldAndLearnsSingleFrame
 
     // A script writes the RC5 frame a little at a time.
     const std::vector<int> rc5 = AsReceived(Signal({Rc5(1, 0x00, 0x0C)}), 11);
-    const CString script = folder / "write slowly.sh";
-    CString lines = "mkdir -p \"$1/learn\"\nf=\"$1/learn/rc5.txt\"\nprintf 'carrier 36000\\n' > \"$f\"\n";
-    for (std::size_t i = 0; i < rc5.size(); ++i)
-        lines += Format("sleep 0.1\nprintf '%%s ' %c%d >> \"$f\"\n", i % 2 == 0 ? '+' : '-', rc5[i]);
-    PutFile(script, lines + "printf '\\n' >> \"$f\"\n");
-    ASSERT_EQ(std::system(Format("sh '%s' '%s' &", script.c_str(), remote.c_str()).c_str()), 0);
+    PointSlowly("rc5.txt", {36000, rc5}, 1, "0.1");
     ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("ba50") == "1"; }));
     const Bytes learnedPower = code(db_button::kPowerOn);
 
@@ -300,6 +385,7 @@ TEST_F(LearnedRoad, ButtonsOfShortSpacesAndManyLengthsAreLearnedAsHeard)
 }
 
 // The orange ring of the keyboard and the green outline of the key to teach are on one key, and move on together.
+// While no key is outlined, the ring is around the picture, whose arrows still go from key to key.
 TEST_F(LearnedRoad, TheKeyboardIsOnTheKeyToTeach)
 {
     TeachTheMarkedKeys("key 56", "key 50");
@@ -307,9 +393,20 @@ TEST_F(LearnedRoad, TheKeyboardIsOnTheKeyToTeach)
     const CString first = program->Variable("lbtn");
     EXPECT_EQ(User().Focus(), "key " + first);
 
-    Point("power.txt", "carrier 38000\n+3400 -1700 +430 -1290 +430 -430 +430 -1290 +430\n");
+    const CString signal = "carrier 38000\n+3400 -1700 +430 -1290 +430 -430 +430 -1290 +430\n";
+    Point("power.txt", signal);
+    ASSERT_TRUE(PumpUntil([&] { return User().Sees("GOOD!"); }));
+    EXPECT_TRUE(PumpUntil([&] { return User().Focus() == "remote picture"; })) << User().Focus().str();
+    User().TakePicture("good, nothing outlined");
     ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") != first && program->Variable("lbtn") != ""; }));
-    EXPECT_EQ(User().Focus(), "key " + program->Variable("lbtn"));
+    const CString second = program->Variable("lbtn");
+    EXPECT_TRUE(PumpUntil([&] { return User().Focus() == "key " + second; })) << User().Focus().str();
+
+    Point("volume.txt", signal);
+    ASSERT_TRUE(PumpUntil([&] { return program->Variable("ba" + second) == "1"; }));
+    EXPECT_TRUE(PumpUntil([&] { return User().Focus() == "remote picture"; })) << User().Focus().str();
+    User().Press(Key::kRight);
+    EXPECT_THAT(User().Focus().str(), testing::StartsWith("key ")) << "the arrows still reach the keys";
 }
 
 } // namespace

@@ -74,7 +74,7 @@ protected:
             EXPECT_TRUE(User().Sees("Click a button on the remote")) << title;
             // Nothing is picked yet, so the keyboard is on the remote as a whole; the arrows take it to a key.
             if (CString(title).EndsWith("off?")) {
-                EXPECT_EQ(User().Focus(), "remote");
+                EXPECT_EQ(User().Focus(), "remote picture");
                 User().Press(Key::kDown);
                 EXPECT_EQ(User().Focus(), "key 0");
             }

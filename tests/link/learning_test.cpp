@@ -267,3 +267,51 @@ TEST_F(Learning, SaysWhatIsWrongWithAFileAndKeepsEachStateOnScreenToBeRead)
     EXPECT_GE(shown, CUsbLearning::kShowMilliseconds);
     EXPECT_EQ(movie.values["flob.ls_lbtn"], "51");
 }
+
+TEST_F(Learning, ASignalThatIsComingInKeepsItsButtonPastTheGiveUp)
+{
+    const auto stepFor = [&](std::int64_t milliseconds) {
+        for (const std::int64_t end = clock.Ticks() + milliseconds; clock.Ticks() < end; clock.Sleep(100))
+            learning.OnTimer();
+    };
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    ASSERT_EQ(learning.GetSelectedButton(), 51);
+    // Two time-outs pass, and the third attempt, the last, is nearly over when the file begins.
+    constexpr std::int64_t kThreeAttempts =
+        3 * CUsbLearning::kAttemptMilliseconds + 2 * CUsbLearning::kShowMilliseconds;
+    stepFor(kThreeAttempts - 1500);
+    ASSERT_EQ(Text(), "READY...");
+    WriteSlowly("lines.txt", {"carrier 38000\n", "pulse 9000\n", "space 4500\n", "pulse 560\n", "space 4500\n"}, 1000);
+    EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, 51);
+    EXPECT_EQ(learning.GetSlotState(51), State::Learned);
+    EXPECT_EQ(learning.GetSlotState(3), State::ToLearn);
+
+    // One that begins while a time-out is shown, just before the button would be given up, is the same button's.
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    ASSERT_EQ(learning.GetSelectedButton(), 3);
+    stepFor(kThreeAttempts + 1000);
+    ASSERT_EQ(Text(), "TIME OUT! RETRY...");
+    Point("late.txt", "+1000 -500 +1000\n");
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    EXPECT_EQ(movie.values["flob.ls_lbtn"], "3");
+    EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+    EXPECT_EQ(heard.back().first, 3);
+}
+
+TEST_F(Learning, AnotherButtonChosenWhileASignalIsComingInWaitsForIt)
+{
+    learning.SelectButton(7);
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    Point("half.txt", "carrier 38000\n+9000 -4500");
+    learning.OnTimer();
+    learning.SelectButton(9);
+    Point("half.txt", "carrier 38000\n+9000 -4500 +560\n");
+    EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, 7);
+    EXPECT_EQ(learning.GetSlotState(7), State::Learned);
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    EXPECT_EQ(learning.GetSelectedButton(), 9);
+}

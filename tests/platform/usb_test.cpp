@@ -19,7 +19,7 @@ protected:
     UsbPacket Hear()
     {
         const UsbPacket first = Ask(UsbMessage::LearnedSignal);
-        if (first.type != UsbMessage::Done || !first.payload.empty())
+        if (first.type != UsbMessage::Done || first.payload != Bytes{kSignalArriving})
             return first;
         clock.Sleep(SimulatedRemote::kStillWithoutLineEndMilliseconds);
         return Ask(UsbMessage::LearnedSignal);
@@ -120,6 +120,33 @@ TEST_F(SimulatedRemoteTest, HearsTheSignalFilesInNameOrderWhileItLearns)
     const UsbPacket nothing = Hear();
     EXPECT_EQ(nothing.type, UsbMessage::Done);
     EXPECT_TRUE(nothing.payload.empty());
+}
+
+TEST_F(SimulatedRemoteTest, ASignalBelongsToTheListeningDuringWhichItsFileAppeared)
+{
+    Ask(UsbMessage::BeginLearning);
+    PutFile(learn + "slow.txt", "carrier 38000\n+9000 -4500");
+    EXPECT_EQ(Ask(UsbMessage::LearnedSignal).payload, Bytes{kSignalArriving});
+    clock.Sleep(1000);
+    PutFile(learn + "slow.txt", "carrier 38000\n+9000 -4500 +560\n");
+    EXPECT_EQ(Ask(UsbMessage::LearnedSignal).payload, Bytes{kSignalArriving});
+    // Told to listen again while the file still grows.
+    Ask(UsbMessage::BeginLearning);
+    EXPECT_EQ(Ask(UsbMessage::LearnedSignal).payload, Bytes{kSignalArriving});
+    clock.Sleep(SimulatedRemote::kStillMilliseconds);
+    const UsbPacket refused = Ask(UsbMessage::LearnedSignal);
+    EXPECT_EQ(refused.type, UsbMessage::Refused);
+    EXPECT_EQ(AsText(refused.payload), "The remote could not learn from learn/slow.txt: it was still coming in when "
+                                       "the remote began to listen anew, for what may be another button. The file "
+                                       "was put aside as learn/slow.txt.refused.");
+
+    // A file of the same name and text, written anew, is another signal.
+    Ask(UsbMessage::BeginLearning);
+    PutFile(learn + "again.txt", "+1000 -500 +1000\n");
+    EXPECT_THAT(DecodeLearnedSignal(Hear().payload)->durations, ElementsAre(1000, 500, 1000));
+    Ask(UsbMessage::BeginLearning);
+    PutFile(learn + "again.txt", "+1000 -500 +1000\n");
+    EXPECT_THAT(DecodeLearnedSignal(Hear().payload)->durations, ElementsAre(1000, 500, 1000));
 }
 
 TEST_F(SimulatedRemoteTest, KeepsItsConfigurationUnlessAllOfTheNextArrivesWithItsChecksum)

@@ -44,7 +44,7 @@ FocusScope {
             keys.filter(key => key.focus).forEach(key => key.focus = false)
     }
 
-    objectName: "remote"
+    objectName: "remote picture"
     activeFocusOnTab: interactive
 
     onActiveFocusChanged: focusSelected()

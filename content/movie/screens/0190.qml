@@ -9,15 +9,28 @@ Step {
 
     Card {
         Layout.fillWidth: true
-        implicitHeight: 48
+        implicitHeight: 80
 
-        Label {
-            objectName: "learning text"
+        Column {
             anchors.centerIn: parent
-            text: Movie.get("ls_text").trim() || "Waiting for the remote"
-            font.pixelSize: 18
-            font.bold: true
-            color: Movie.flag("ls_flag") ? Style.accent : Style.ink
+            spacing: 6
+
+            Label {
+                objectName: "learning text"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: Movie.get("ls_text").trim() || "Waiting for the remote"
+                font.pixelSize: 18
+                font.bold: true
+                color: Movie.flag("ls_flag") ? Style.accent : Style.ink
+            }
+            Label {
+                readonly property string name: Movie.list("ls_blst")[parseInt(Movie.get("ls_lbtn"))] ?? ""
+
+                objectName: "learning button"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: name ? `For the button ${name}` : " "
+                color: Style.softInk
+            }
         }
     }
 
@@ -27,12 +40,15 @@ Step {
         ListRow {
             required property int index
             required property string modelData
-            readonly property bool learned: (Movie.get("ls_rlst").split("|")[index] ?? "") === "1"
-            readonly property bool listening: Movie.flag("ls_flag") && Movie.get("ls_lbtn") === String(index)
+            readonly property string result: Movie.get("ls_rlst").split("|")[index] ?? ""
+            // Also while a failure or a time-out is shown, which are the same button's.
+            readonly property bool current: Movie.get("ls_lbtn") === String(index)
 
             Layout.fillWidth: true
-            entry: (learned ? "\u2713  " : "     ") + modelData + (listening ? "  \u2190 press it now" : "")
-            selected: listening
+            entry: (result === "1" ? "\u2713  " : result === "2" ? "\u2717  " : "     ") + modelData
+                   + (current && Movie.flag("ls_flag") ? "  \u2190 press it now"
+                      : result === "2" ? "  given up: the search goes on without it" : "")
+            selected: current
         }
     }
 }

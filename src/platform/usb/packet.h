@@ -11,7 +11,8 @@ enum class UsbMessage : std::uint8_t {
     DownloadData = 211,  // u32 offset, up to kDownloadPacketBytes
     EndDownload = 212,   // u16 DownloadChecksum
     BeginLearning = 230, // the remote listens for a signal
-    LearnedSignal = 231, // answered by a LearnedSignal payload, empty while nothing has been heard
+    LearnedSignal = 231, // answered by a LearnedSignal payload, kSignalArriving while one is coming in, empty while
+                         // nothing has been heard
     Settings = 222,      // kSettingsBytes
 };
 
@@ -30,6 +31,9 @@ struct LearnedSignal {
 
 Bytes EncodeLearnedSignal(const LearnedSignal& signal);
 std::optional<LearnedSignal> DecodeLearnedSignal(ByteView payload);
+
+// The answer to LearnedSignal while a signal is still coming in: one byte, which no LearnedSignal payload is.
+constexpr std::uint8_t kSignalArriving = 0xA5;
 
 constexpr std::size_t kDownloadPacketBytes = 256;
 constexpr std::size_t kMostLearnedDurations = 1024;

@@ -38,6 +38,7 @@ bool SimulatedRemote::Obey(const UsbPacket& packet, Bytes& answer)
         return EndDownload(in);
     case UsbMessage::BeginLearning:
         m_learning = true;
+        ++m_listening;
         return true;
     case UsbMessage::LearnedSignal:
         return TakeLearnedSignal(answer);
@@ -114,13 +115,21 @@ bool SimulatedRemote::TakeLearnedSignal(Bytes& answer)
             return true; // taken away before it could be read
         return Refuse(path, Format("it cannot be read (%s)", reason.c_str()), answer);
     }
-    if (!IsStill(file->name, *content))
+    if (!IsStill(file->name, *content)) {
+        answer = {kSignalArriving};
         return true;
+    }
+    if (m_seen->listening != m_listening)
+        return Refuse(path,
+                      "it was still coming in when the remote began to listen anew, for what may be another "
+                      "button",
+                      answer);
     const SignalFile parsed = ParseSignal(AsText(*content));
     if (!parsed.signal)
         return Refuse(path, parsed.problem, answer);
     // A signal is heard once.
     RemoveFile(path);
+    m_seen.reset();
     m_learning = false;
     answer = EncodeLearnedSignal(*parsed.signal);
     return true;
@@ -130,7 +139,8 @@ bool SimulatedRemote::IsStill(const CString& name, const Bytes& content)
 {
     const std::int64_t now = Clock::Get().Ticks();
     if (!m_seen || m_seen->name != name || m_seen->content != content) {
-        m_seen = SeenFile{name, content, now};
+        const int listening = m_seen && m_seen->name == name ? m_seen->listening : m_listening;
+        m_seen = SeenFile{name, content, now, listening};
         return false;
     }
     const bool ended = !content.empty() && content.back() == '\n';

@@ -7,7 +7,8 @@
 //   settings.bin  the last settings
 //   sent.log      a line for each code that it was told to send
 //   learn/*.txt   signals pointed at it while it learns, taken in name order and removed; one that it cannot make
-//                 sense of is answered with what is wrong with it and put aside as *.txt.refused
+//                 sense of is answered with what is wrong with it and put aside as *.txt.refused. A signal belongs to
+//                 the listening during which its file first appeared, and no later one takes it.
 class SimulatedRemote {
 public:
     explicit SimulatedRemote(CString folder) : m_folder(std::move(folder)) {}
@@ -39,11 +40,12 @@ private:
     // "carrier 38000"; "#" begins a comment.
     static SignalFile ParseSignal(std::string_view text);
 
-    // The learn file as last read, and since when it has read so.
+    // The learn file as last read, since when it has read so, and the listening during which it first appeared.
     struct SeenFile {
         CString name;
         Bytes content;
         std::int64_t since = 0;
+        int listening = 0;
     };
 
     struct Download {
@@ -64,6 +66,8 @@ private:
     const CString m_folder;
     std::optional<Download> m_download;
     bool m_learning = false;
+    // Counts the times that it was told to listen.
+    int m_listening = 0;
     std::optional<SeenFile> m_seen;
     // Those that could be neither read nor put aside.
     CStringArray m_refused;

@@ -73,7 +73,7 @@ CString GetDeviceDescription(const R2DKLDeviceEx& device)
     const CString text = Format("%s - %s, %s", device.DeviceName().c_str(), device.GetPreprogrammedBrandName().c_str(),
                                 device.GetPreprogrammedModelName().c_str());
     const auto code = device.GetPreProgramInfo();
-    if (!code || code->classId < 0)
+    if (!code || code->classId < 0 || code->setupNumber == kNoSetupNumber)
         return text;
     const CString className = UDDeviceReg_QZ100().DeviceIDToString(code->classId).value_or("").Trimmed();
     return Format("%s, (%s %03d)", text.c_str(), className.c_str(), code->setupNumber);

@@ -19,7 +19,11 @@ public:
 };
 
 R2DKLDeviceEx FindSlideshowDevice(R2DKLFile& file);
-// "Name - brand, model, (class 012)"; for an activity just the name.
+// The setup number of a device that has no code set, such as one for which every set found was turned down: the
+// field's highest value, which no set of the database has.
+constexpr int kNoSetupNumber = 0xFFFF;
+
+// "Name - brand, model, (class 012)"; without the code set for a device that has none; for an activity just the name.
 CString GetDeviceDescription(const R2DKLDeviceEx& device);
 
 // A copy of one device, to undo a slide's edits with.

@@ -236,7 +236,14 @@ TEST_F(CodeSearch, WithoutAChoiceTheButtonsAreSetUpOneByOne)
     Set("work", "0");
     ASSERT_EQ(Next(), kButtonNames);
     EXPECT_EQ(Device(kTv).GetPreprogrammedMethod(), R2DKLDeviceEx::PreprogrammedMethod::ButtonByButton);
-    EXPECT_FALSE(Button(kVolumeUpIndex).GetBeforeActionList(false).HasIRCode());
+    // The set's codes are gone, and so is its name; what the search heard stays on the buttons it was heard for.
+    constexpr int kVolumeDownIndex = 57;
+    EXPECT_FALSE(Button(kVolumeDownIndex).GetBeforeActionList(false).HasIRCode());
+    EXPECT_TRUE(Button(kVolumeUpIndex).GetBeforeActionList(false).HasLearnedData());
+    EXPECT_EQ(GetDeviceDescription(Device(kTv)), "TV - ZENITH, [ZENITH 1]");
+    ASSERT_EQ(Next(), kLearnButtons);
+    EXPECT_EQ(Get(Format("ba%02d", kVolumeUpIndex)), "1");
+    EXPECT_EQ(Get(Format("ba%02d", kVolumeDownIndex)), "0");
 }
 
 TEST_F(CodeSearch, AFailedTestSendBlocksTheOthersOnTheList)

@@ -86,8 +86,15 @@ public:
 
     void OnTimer() override
     {
-        if (m_learning && !m_paused)
-            m_learning->OnTimer();
+        if (!m_learning || m_paused)
+            return;
+        m_learning->OnTimer();
+        // A button that was given up is shown so, so that the search does not go on without it unseen.
+        for (int row = 0; row < kSearchButtonCount; ++row)
+            if (m_learning->GetSlotState(row) == CUsbLearning::SlotState::Failed && m_learned[row] != kGivenUp) {
+                m_learned[row] = kGivenUp;
+                SetVariable("flob.ls_rlst", Join(m_learned, "|"));
+            }
     }
 
     bool OnNext() override
@@ -129,7 +136,7 @@ private:
     void ClearLearned()
     {
         m_learned.assign(kSearchButtonCount, "0");
-        m_heard.fill(std::nullopt);
+        Processor().memory.heardInSearch.erase(Device().DeviceID());
         Processor().memory.learnedInSearch.erase(Device().DeviceID());
         SetVariable("flob.ls_rlst", Join(m_learned, "|"));
     }
@@ -148,37 +155,25 @@ private:
     {
         if (button < 0 || button >= static_cast<int>(m_learned.size()) || !Processor().Scanner().AddLearned(signal))
             return false;
-        m_learned[button] = "1";
-        m_heard[button] = signal;
+        m_learned[button] = kLearned;
+        Processor().memory.heardInSearch[Device().DeviceID()][kSearchButtons[button]] = signal;
         SetVariable("flob.ls_rlst", Join(m_learned, "|"));
         return true;
     }
 
-    // What was heard here is not asked for again: it goes on the device's buttons of those names.
     void LearnButtonByButton()
     {
-        const CWDevice device = Device();
-        device.SetPreprogrammedMethod(Method::ButtonByButton);
-        std::set<int>& learned = Processor().memory.learnedInSearch[device.DeviceID()];
-        for (int row = 0; row < kSearchButtonCount; ++row) {
-            const int index = IndexOfButton(device, kSearchButtons[row]);
-            if (m_heard[row] && index >= 0 && StoreLearnedRecord(device, index, LearnPulseTrain(*m_heard[row])))
-                learned.insert(index);
-        }
+        Device().SetPreprogrammedMethod(Method::ButtonByButton);
+        KeepWhatTheSearchHeard(*this);
         JumpToSlide(slide::kButtonNames);
     }
 
-    static int IndexOfButton(const CWDevice& device, const CString& name)
-    {
-        for (int index = 0; index < kButtonIndexCount; ++index)
-            if (EqualsNoCase(device.GetButtonByWizardButtonIndex(index, false).ButtonName(), name))
-                return index;
-        return -1;
-    }
+    // Of each row of the list: "0" still to be learned, "1" learned, "2" given up.
+    static constexpr const char* kLearned = "1";
+    static constexpr const char* kGivenUp = "2";
 
     std::unique_ptr<CUsbLearning> m_learning;
     CStringArray m_learned;
-    std::array<std::optional<PulseTrain>, kSearchButtonCount> m_heard;
     bool m_paused = false;
     bool m_noMatchOpen = false;
 };
@@ -219,9 +214,15 @@ public:
                 Choose(*chosen);
             return JumpToSlide(slide::kTestDecision);
         }
-        if (const CWDevice device = Device())
+        // Every set was turned down: the device keeps none of them, nor the class of one; what the search heard
+        // goes on its own buttons.
+        if (const CWDevice device = Device()) {
             ResetDevicePages(device);
+            const int ownClass = device.GetCatetoryGroupDeviceID();
+            device.SetPreProgramInfo(ownClass > 0 ? ownClass : device.GetPreprogrammedDeviceID(), kNoSetupNumber);
+        }
         Device().SetPreprogrammedMethod(Method::ButtonByButton);
+        KeepWhatTheSearchHeard(*this);
         return JumpToSlide(slide::kButtonNames);
     }
 
@@ -370,8 +371,8 @@ public:
         }
         const CWDevice device = Device();
         device.ButtonsBadmark(true);
-        for (const int index : Processor().memory.learnedInSearch[device.DeviceID()])
-            if (const R2DKLButton button = device.GetButtonByWizardButtonIndex(index, false);
+        for (const R2ButtonAddress& address : Processor().memory.learnedInSearch[device.DeviceID()])
+            if (const R2DKLButton button = device.GetButton(address.pageId, address.buttonId);
                 button.GetBeforeActionList(false).HasLearnedData())
                 button.SetBadMark(false);
         JumpToSlide(slide::kLearnButtons);

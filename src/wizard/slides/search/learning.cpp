@@ -1,9 +1,10 @@
 #include "wizard/slides/search/learning.h"
 
-bool StoreLearnedRecord(const CWDevice& device, int index, const LearnedRecord& learned)
+#include "wizard/processor.h"
+
+bool StoreLearnedRecord(const R2DKLButton& button, const LearnedRecord& learned)
 {
-    const R2DKLButton button = learned ? device.GetButtonByWizardButtonIndex(index, true) : R2DKLButton();
-    if (!button)
+    if (!button || !learned)
         return false;
     const R2DKLActionList actions = button.GetBeforeActionList(true);
     actions.DeleteAll();
@@ -25,6 +26,19 @@ bool StoreLearnedSignal(const CWizardSlidePage& page, int index, const PulseTrai
     if (learned.refusal == TooManyLengths)
         page.Box().ShowNotice("This signal has more different lengths than a learned button can hold: it would play "
                               "some of them more than a quarter off. The button keeps what it did before.");
-    return learned.refusal != TooLong && learned.refusal != TooManyLengths &&
-           StoreLearnedRecord(page.Device(), index, learned);
+    return learned && StoreLearnedRecord(page.Device().GetButtonByWizardButtonIndex(index, true), learned);
+}
+
+void KeepWhatTheSearchHeard(const CWizardSlidePage& page)
+{
+    const CWDevice device = page.Device();
+    SlideMemory& memory = page.Processor().memory;
+    CFunctionNameHandler names;
+    names.LoadFromDevice(device);
+    std::vector<R2ButtonAddress>& learned = memory.learnedInSearch[device.DeviceID()];
+    learned.clear();
+    for (const auto& [name, signal] : memory.heardInSearch[device.DeviceID()])
+        if (const R2DKLButton button = names.GetButtonByName(name, device);
+            StoreLearnedRecord(button, LearnPulseTrain(signal)))
+            learned.push_back(button.Address());
 }

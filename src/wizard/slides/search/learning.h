@@ -7,10 +7,12 @@
 // the remote in with the box of id 106, whose "Retry" answer resets the link.
 CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<bool(int button, const PulseTrain&)> learned);
 
-// Makes a learned record, named as its button is, the one thing that the device's button of that wizard index does, and
-// takes its bad mark off.
-// False, with nothing changed, when the device has no such button or the record was refused.
-bool StoreLearnedRecord(const CWDevice& device, int index, const LearnedRecord& learned);
-// The same for a signal that the user has just taught: one that a learned code could hold only in part is refused with
-// a message that says so, and the button keeps what it had.
+// Makes a learned record, named as its button is, the one thing that the button does, and takes its bad mark off.
+// False, with nothing changed, when there is no such button or the record was refused.
+bool StoreLearnedRecord(const R2DKLButton& button, const LearnedRecord& learned);
+// The same for a signal that the user has just taught to the device's button of that wizard index, which is made when
+// missing: one that a learned code could hold only in part, or would play some length more than a quarter off, is
+// refused with a message that says so, and the button keeps what it had.
 bool StoreLearnedSignal(const CWizardSlidePage& page, int index, const PulseTrain& signal);
+// What the code search heard goes on the device's buttons of those names, which are then not asked for again.
+void KeepWhatTheSearchHeard(const CWizardSlidePage& page);

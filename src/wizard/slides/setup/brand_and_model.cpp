@@ -171,7 +171,8 @@ private:
     {
         const CString model = Manual().GetModelName();
         const int setupNumber = Device().GetPreProgramInfo().value_or(R2DKLDevice::PreProgramInfo()).setupNumber;
-        SetVariable("flob.ls_mono", model.IsEmpty() ? model : model + kSetupNumberMark + Format("%03d", setupNumber));
+        const bool numbered = !model.IsEmpty() && setupNumber != kNoSetupNumber;
+        SetVariable("flob.ls_mono", numbered ? model + kSetupNumberMark + Format("%03d", setupNumber) : model);
         Movie().SetBatchComplete();
     }
 
