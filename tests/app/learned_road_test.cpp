@@ -116,8 +116,8 @@ protected:
     // seconds, while the test goes on.
     void PointSlowly(const CString& name, const PulseTrain& signal, std::size_t perLine, const char* pause) const
     {
-        CString lines = Format("mkdir -p \"$1/learn\"\nf=\"$1/learn/%s\"\nprintf 'carrier %d\\n' > \"$f\"\n", name.c_str(),
-                               signal.carrierHz);
+        CString lines = Format("mkdir -p \"$1/learn\"\nf=\"$1/learn/%s\"\nprintf 'carrier %d\\n' > \"$f\"\n",
+                               name.c_str(), signal.carrierHz);
         for (std::size_t i = 0; i < signal.durations.size(); ++i) {
             if (i % perLine == 0)
                 lines += Format("sleep %s\nprintf '%%s\\n' '", pause);
