@@ -248,4 +248,22 @@ TEST_F(TuneUp, OneActivitysMenuIsAboutTheProgrammingDevice)
     EXPECT_EQ(Choose(3), kPunchThroughDevice);
 }
 
+// After Arrange buttons the question is one activity or all of them; where there is none, it says so and stays.
+TEST_F(TuneUp, TheChoiceOfActivityMenusNeedsAnActivity)
+{
+    GoTo(kTuneUpChoice);
+    EXPECT_EQ(Choose(1), kTuneOneActivity);
+    GoTo(kTuneUpChoice);
+    EXPECT_EQ(Choose(2), kTuneActivities);
+
+    EngineDriver without;
+    SetUpDevices(without, {"TV"});
+    for (const int choice : {1, 2}) {
+        without.GoTo(kTuneUpChoice);
+        EXPECT_EQ(without.Choose(choice), kTuneUpChoice) << choice;
+        EXPECT_EQ(without.PopupText(), "This setup has no activities yet. Add one under Activities, in the main menu.");
+        without.Press("OK");
+    }
+}
+
 } // namespace

@@ -89,7 +89,13 @@ public:
     using MenuSlide::MenuSlide;
 
     void OnShow() override { PresentMenu(std::nullopt); }
-    bool OnNext() override { return JumpToSlide(TakeChoice() == 1 ? kTuneOneActivity : kTuneActivities); }
+
+    // Both ways lead to activities.
+    bool OnNext() override
+    {
+        const int choice = TakeChoice();
+        return SaysThereIsNoActivity() || JumpToSlide(choice == 1 ? kTuneOneActivity : kTuneActivities);
+    }
 };
 
 class Slide_0670 : public MenuSlide {
