@@ -233,14 +233,23 @@ TEST_F(CodeSearch, WithoutAChoiceTheButtonsAreSetUpOneByOne)
     LearnFromSet(12);
     ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
     ASSERT_EQ(Next(), kSearchResults);
+    // A set tried and turned down.
+    Send("rb_sele", "0");
+    ASSERT_EQ(Device(kTv).GetPreProgramInfo()->setupNumber, 12);
     Set("work", "0");
     ASSERT_EQ(Next(), kButtonNames);
     EXPECT_EQ(Device(kTv).GetPreprogrammedMethod(), R2DKLDeviceEx::PreprogrammedMethod::ButtonByButton);
-    // The set's codes are gone, and so is its name; what the search heard stays on the buttons it was heard for.
+    // The set's codes are gone, and so is its name, also in the saved file; what the search heard stays on the buttons
+    // it was heard for.
     constexpr int kVolumeDownIndex = 57;
     EXPECT_FALSE(Button(kVolumeDownIndex).GetBeforeActionList(false).HasIRCode());
     EXPECT_TRUE(Button(kVolumeUpIndex).GetBeforeActionList(false).HasLearnedData());
+    EXPECT_EQ(Button(kVolumeUpIndex).GetBeforeActionList(false).GetActionIRCodeAt(0).GetCaptionName(), "VOL+");
     EXPECT_EQ(GetDeviceDescription(Device(kTv)), "TV - ZENITH, [ZENITH 1]");
+    prompts.files = {folder / "Lounge.duz"};
+    Send("cb_save");
+    EngineDriver reopened({folder / "Lounge.duz"});
+    EXPECT_EQ(GetDeviceDescription(reopened.Device(kTv)), "TV - ZENITH, [ZENITH 1]");
     ASSERT_EQ(Next(), kLearnButtons);
     EXPECT_EQ(Get(Format("ba%02d", kVolumeUpIndex)), "1");
     EXPECT_EQ(Get(Format("ba%02d", kVolumeDownIndex)), "0");
