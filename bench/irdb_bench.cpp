@@ -99,12 +99,12 @@ PulseTrain LongSignal()
 }
 
 // A one-frame message of 237 marks and spaces as a receiver passes it, its spaces of 24 lengths 100 us apart: more than
-// twelve time values hold within 5 %, so that learning looks for the closest that they can.
+// twelve time values hold within 5 % or 50 us, so that learning looks for the closest that they can, some 7 % off.
 PulseTrain ManyLengthsSignal()
 {
     std::vector<int> durations;
     for (int i = 0; i < 237; ++i)
-        durations.push_back(i % 2 == 0 ? 300 : 500 + 100 * (i * 7 % 24));
+        durations.push_back(i % 2 == 0 ? 300 : 500 + 100 * (i / 2 * 7 % 24));
     return {38000, published::AsReceived(durations, 1)};
 }
 

@@ -353,3 +353,90 @@ TEST(LearnedPlayback, ASignalOfMoreLengthsThanTimeValuesIsRefusedWhenItWouldPlay
     for (std::size_t i = 0; i < heard.size(); ++i)
         EXPECT_TRUE(Near(played[i], heard[i], 0.25, 50)) << i << ": " << played[i] << " for " << heard[i];
 }
+
+namespace {
+
+// The scale of 5 % by which a length plays off when it plays more than 50 us off, or 1.
+double ScaleOff(double played, double heard)
+{
+    const double off = std::abs(played - heard);
+    return off <= 50 ? 1 : std::max(1.0, off / (heard / 20));
+}
+
+// The smallest scale of 5 % or 50 us at which some twelve values hold every length, by trying every way of parting the
+// lengths, smallest first, into twelve runs or fewer: a run takes one value where the spans of its lengths meet. A
+// record plays a value up to half a microsecond off, so that each span is kept that much narrower.
+double SmallestScale(std::vector<double> lengths)
+{
+    std::ranges::sort(lengths);
+    const std::size_t n = lengths.size();
+    const auto held = [&](std::size_t first, std::size_t end, double scale) {
+        double low = 0, high = 1e12;
+        for (std::size_t i = first; i < end; ++i) {
+            const double tolerance = std::max(scale * lengths[i] / 20, 50.0) - 0.5;
+            low = std::max(low, lengths[i] - tolerance);
+            high = std::min(high, lengths[i] + tolerance);
+        }
+        return low <= high;
+    };
+    // scales[first][end]: the smallest that holds the run first..end-1 with one value.
+    std::vector scales(n, std::vector<double>(n + 1, 1));
+    for (std::size_t first = 0; first < n; ++first)
+        for (std::size_t end = first + 2; end <= n; ++end) {
+            double enough = 100, tooLittle = 1;
+            if (held(first, end, 1))
+                continue;
+            for (int round = 0; round < 50; ++round)
+                (held(first, end, (enough + tooLittle) / 2) ? enough : tooLittle) = (enough + tooLittle) / 2;
+            scales[first][end] = enough;
+        }
+    // best[runs][end]: the smallest scale at which that many runs hold the first `end` lengths.
+    std::vector best(13, std::vector<double>(n + 1, 1e9));
+    best[0][0] = 0;
+    for (std::size_t runs = 1; runs <= 12; ++runs)
+        for (std::size_t end = 1; end <= n; ++end)
+            for (std::size_t first = 0; first < end; ++first)
+                best[runs][end] = std::min(best[runs][end], std::max(best[runs - 1][first], scales[first][end]));
+    double smallest = 1e9;
+    for (const std::vector<double>& row : best)
+        smallest = std::min(smallest, row[n]);
+    return smallest;
+}
+
+} // namespace
+
+TEST(LearnedPlayback, TwelveTimeValuesPlayTheLengthsOfASignalAsCloselyAsTheyCan)
+{
+    std::mt19937 random(142);
+    int refused = 0, scaled = 0;
+    for (int round = 0; round < 400; ++round) {
+        // 13 to 21 different lengths of 150 us to 3 ms, 20 ms or 0.4 s in steps of 10 us, so that some lie just 100 us
+        // apart, alternately marks and spaces, as one frame.
+        const double longest = round % 4 == 3 ? 400000 : round % 4 == 2 ? 20000 : 3000;
+        std::uniform_real_distribution<double> spread(std::log(150.0), std::log(longest));
+        std::vector<int> heard;
+        while (heard.size() < static_cast<std::size_t>(13 + 2 * (round % 5)))
+            if (const int length = 10 * static_cast<int>(std::exp(spread(random)) / 10);
+                std::ranges::count(heard, length) == 0)
+                heard.push_back(length);
+        const double smallest = SmallestScale({heard.begin(), heard.end()});
+        SCOPED_TRACE(Format("round %d, at best %.3f times 5 %% or 50 us", round, smallest).str());
+        const LearnedRecord learned = LearnPulseTrain({38000, heard});
+        if (!learned) {
+            ++refused;
+            EXPECT_EQ(learned.refusal, Refusal::TooManyLengths);
+            EXPECT_GT(smallest, 4.9) << "refused though twelve values hold every length within a quarter";
+            continue;
+        }
+        scaled += smallest > 1;
+        const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
+        double farthest = 1;
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            // A played length is rounded to a microsecond, and a record's counts round it off by less than one more.
+            farthest = std::max(farthest, ScaleOff(played[i] + std::clamp(heard[i] - played[i], -1, 1), heard[i]));
+        EXPECT_LE(farthest, smallest * 1.01);
+        EXPECT_LE(farthest, 5.0);
+    }
+    std::cout << "400 signals of 13 to 21 lengths: " << scaled << " need more than 5 % or 50 us, " << refused
+              << " are refused\n";
+}

@@ -159,11 +159,11 @@ inline Frame Samsung(int address, int command)
     return {p.Durations(), 108000};
 }
 
-// Five bits of address, eight of command and two of expansion; the second frame has command and expansion inverted,
-// and follows 65 ms after.
+// Five bits of address, eight of command and two of expansion; the second frame has command and expansion inverted.
+// Each frame ends in a gap of 165 periods of 264 us, so that the second begins some 65 ms after the first.
 inline Frame Denon(int address, int command, bool inverted)
 {
-    return FifteenBits(address, inverted ? ~command & 0x3FF : command & 0xFF, 264, 792, 1848, 65000);
+    return FifteenBits(address, inverted ? ~command & 0x3FF : command & 0xFF, 264, 792, 1848, 165 * 264);
 }
 
 // 28 bits, most significant first: eight of address, sixteen of command and four of check.

@@ -28,20 +28,13 @@ CString SignalFile(int classId, int setupNumber, int key)
 {
     const auto form = UDC_GetPtrApiRtl().UDGetButtonData(UDHandle{classId, setupNumber}, key);
     const PulseTrain train = PulseTrainOfCode(form.value()).value();
-    CString text = Format("carrier %d\n", train.carrierHz);
-    for (std::size_t i = 0; i < train.durations.size(); ++i)
-        text += Format(i % 2 == 0 ? "+%d " : "-%d ", train.durations[i] + (i % 2 == 0 ? 100 : -100));
-    return text;
+    return LearnFile(published::AsReceived(train.durations, 1, 100, 0), train.carrierHz);
 }
 
 // A frame of the NEC protocol by its published timings, as a receiver passes it: marks 60 microseconds long.
 CString NecFrame(int address, int command)
 {
-    CString text = "carrier 38000\n+9060 -4440 ";
-    const std::uint32_t bits = address | (~address & 0xFF) << 8 | command << 16 | (~command & 0xFF) << 24;
-    for (int bit = 0; bit < 32; ++bit)
-        text += bits >> bit & 1 ? "+620 -1630 " : "+620 -500 ";
-    return text + "+620";
+    return LearnFile(published::AsReceived(published::Nec(address, command).durations, 1, 60, 0), 38000);
 }
 
 CString Hex(ByteView bytes)
