@@ -242,6 +242,8 @@ TEST_F(LearnedRoad, ASlowSignalOnTheSearchLandsOnItsButtonAndNoneOfTheSetsKeepsW
     PointSlowly("slow.txt", channelUp, (channelUp.durations.size() + 4) / 5, "1");
     ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("rlst") != "1|0|0|0|0"; }));
     EXPECT_EQ(program->Variable("rlst"), "1|1|0|0|0");
+    ASSERT_TRUE(shows("GOOD!"));
+    EXPECT_EQ(User().TextOf("learning button"), "For the button CH+");
 
     ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("For the button VOL+"); }));
     for (int attempt = 0; attempt < 3; ++attempt)
@@ -392,10 +394,13 @@ TEST_F(LearnedRoad, TheKeyboardIsOnTheKeyToTeach)
     ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") != ""; }));
     const CString first = program->Variable("lbtn");
     EXPECT_EQ(User().Focus(), "key " + first);
+    const CString named = User().TextOf("learning button");
+    EXPECT_THAT(named.str(), testing::StartsWith("For the button "));
 
     const CString signal = "carrier 38000\n+3400 -1700 +430 -1290 +430 -430 +430 -1290 +430\n";
     Point("power.txt", signal);
     ASSERT_TRUE(PumpUntil([&] { return User().Sees("GOOD!"); }));
+    EXPECT_EQ(User().TextOf("learning button"), named) << "the result names its button";
     EXPECT_TRUE(PumpUntil([&] { return User().Focus() == "remote picture"; })) << User().Focus().str();
     User().TakePicture("good, nothing outlined");
     ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") != first && program->Variable("lbtn") != ""; }));

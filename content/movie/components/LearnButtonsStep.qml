@@ -24,10 +24,15 @@ Step {
             }
             Label {
                 readonly property string number: Movie.get("ls_lbtn")
+                readonly property string name: number !== "" ? picture.labelOf(parseInt(number)) || number : ""
+                // The button just done with, named while its result is shown.
+                property string last: ""
+                readonly property string shown: name || (/^(GOOD|FAILED)!$/.test(Movie.get("ls_text").trim()) ? last : "")
 
+                onNameChanged: if (name) last = name
                 objectName: "learning button"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: number !== "" ? `For the button ${picture.labelOf(parseInt(number)) || number}` : " "
+                text: shown ? `For the button ${shown}` : " "
                 color: Style.softInk
             }
         }

@@ -25,10 +25,14 @@ Step {
             }
             Label {
                 readonly property string name: Movie.list("ls_blst")[parseInt(Movie.get("ls_lbtn"))] ?? ""
+                // The button just done with, named while its result is shown.
+                property string last: ""
+                readonly property string shown: name || (/^(GOOD|FAILED)!$/.test(Movie.get("ls_text").trim()) ? last : "")
 
+                onNameChanged: if (name) last = name
                 objectName: "learning button"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: name ? `For the button ${name}` : " "
+                text: shown ? `For the button ${shown}` : " "
                 color: Style.softInk
             }
         }
