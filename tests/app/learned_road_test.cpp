@@ -95,6 +95,20 @@ protected:
         On("Which devices have inputs to switch?", {"Next"});
     }
 
+    // From the first screen to the code search of a ZENITH TV whose model the database does not know.
+    void FindTheCodesOfAnUnknownModel()
+    {
+        NameTheTv();
+        On("What brand is your TV?", {"ZENITH", "Next"});
+        On("What model is your TV?", {});
+        User().Type("Z-27");
+        User().Click("Next");
+        User().TakePicture("model not found");
+        ASSERT_TRUE(User().Sees("Z-27"));
+        User().Click("Enter");
+        On("How shall the remote learn your TV?", {"Find its codes", "Next"});
+    }
+
     // From the first screen to the teaching screen of a SAMSUNG TV on which the keys `first` and `second` were marked,
     // in that order.
     void TeachTheMarkedKeys(const char* first, const char* second, const char* third = nullptr)
@@ -156,15 +170,7 @@ protected:
 
 TEST_F(LearnedRoad, FindsTheCodesTestsAndLearnsAButtonAndSendsThem)
 {
-    NameTheTv();
-    On("What brand is your TV?", {"ZENITH", "Next"});
-    On("What model is your TV?", {});
-    User().Type("Z-27");
-    User().Click("Next");
-    User().TakePicture("model not found");
-    ASSERT_TRUE(User().Sees("Z-27"));
-    User().Click("Enter");
-    On("How shall the remote learn your TV?", {"Find its codes", "Next"});
+    FindTheCodesOfAnUnknownModel();
 
     constexpr std::array kKeys{db_button::kPowerOn, db_button::kChannelUp, db_button::kVolumeUp, db_button::kDigit0 + 1,
                                db_button::kUp};
@@ -208,13 +214,7 @@ TEST_F(LearnedRoad, FindsTheCodesTestsAndLearnsAButtonAndSendsThem)
 TEST_F(LearnedRoad, ASlowSignalOnTheSearchLandsOnItsButtonAndNoneOfTheSetsKeepsWhatWasHeard)
 {
     SteppedClock clock;
-    NameTheTv();
-    On("What brand is your TV?", {"ZENITH", "Next"});
-    On("What model is your TV?", {});
-    User().Type("Z-27");
-    User().Click("Next");
-    User().Click("Enter");
-    On("How shall the remote learn your TV?", {"Find its codes", "Next"});
+    FindTheCodesOfAnUnknownModel();
     const auto shows = [&](const char* text) { return PumpUntil([&] { return User().Sees(text); }); };
     // The button's attempt runs out, and the time-out has been read.
     const auto timeOut = [&](const char* button) {
