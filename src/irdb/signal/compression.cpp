@@ -87,10 +87,10 @@ bool PlaysAs(std::uint32_t played, std::uint32_t heard)
 }
 
 // Whether the pairs kept and then their repeated part over and over, as a held key sends them, give back every mark
-// and space that was heard. The space
-// after the last mark was not heard: the record's final gap stands for it. The repeated part ends in a gap that parts
-// frames, so that a row of like bits within a frame is not taken for one; and what plays after the end of what was
-// heard waits a gap, of 20 ms at least when the repeated part was not heard again whole, as after a single frame.
+// and space that was heard. The space after the last mark was not heard: the record's final gap stands for it. The
+// repeated part ends in a gap that parts frames, so that a row of like bits within a frame is not taken for one; and
+// what plays after the end of what was heard waits a gap, of 20 ms at least when the repeated part was not heard again
+// whole, as after a single frame.
 bool PlaysAsHeard(ByteView pairs, const Repeat& repeat, std::span<const std::uint32_t> heard,
                   std::span<const std::uint32_t> steps)
 {
