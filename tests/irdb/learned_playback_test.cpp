@@ -1,6 +1,7 @@
 // Learned signals of the common protocols play back as they were heard, or are refused whole.
 
 #include "irdb/signal/pulse_train.h"
+#include "support/published_decoders.h"
 #include "support/published_frames.h"
 #include "support/test_data.h"
 
@@ -8,7 +9,10 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <numeric>
+#include <sstream>
+#include <type_traits>
 
 using namespace published;
 using Refusal = LearnedRecord::Refusal;
@@ -143,159 +147,533 @@ bool Near(int played, int heard, double part, int floor)
     return std::abs(played - heard) <= std::max(heard * part, static_cast<double>(floor)) + 1;
 }
 
-struct Tally {
-    int signals = 0;
-    int repeats = 0;     // records that keep a part that repeats, once
-    int manyLengths = 0; // signals of more lengths than twelve time values hold within 5 % or 50 us
-    double farthest = 0; // the largest part of a length by which such a signal plays it off
-    std::vector<std::string> faults;
+constexpr std::size_t kTimeValues = 12;
+// Lengths of this and more are gaps between frames.
+constexpr int kGap = 5000;
+
+// The lengths of a signal that a receiver tells apart, in groups. Sorted, lengths under 5 ms part wherever two
+// neighbours lie more than 3 % of the shorter and more than 30 us apart, and gaps wherever the longer is more than a
+// quarter longer; closer ones are one length spread by the receiver.
+class ToldApart {
+public:
+    explicit ToldApart(std::vector<int> lengths)
+    {
+        std::ranges::sort(lengths);
+        const auto [end, last] = std::ranges::unique(lengths);
+        lengths.erase(end, last);
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            if (i == 0 || Apart(lengths[i - 1], lengths[i]))
+                m_groups.emplace_back();
+            m_groups.back().push_back(lengths[i]);
+            m_lengths.push_back(lengths[i]);
+            m_groupOf.push_back(static_cast<int>(m_groups.size() - 1));
+        }
+    }
+
+    std::size_t Count() const { return m_groups.size(); }
+    int GroupOf(int length) const
+    {
+        return m_groupOf[static_cast<std::size_t>(std::ranges::lower_bound(m_lengths, length) - m_lengths.begin())];
+    }
+    // The time values that keep the groups apart and play every length within 5 % or 50 us: in each group, taken
+    // shortest first, a value stands for as many lengths as it can.
+    std::size_t ValuesWithinFivePercent() const
+    {
+        const auto tolerance = [](int length) { return std::max(length * 0.05, 50.0); };
+        std::size_t values = 0;
+        for (const std::vector<int>& group : m_groups) {
+            for (std::size_t first = 0; first < group.size(); ++values) {
+                double reach = group[first] + tolerance(group[first]);
+                for (; first < group.size() && group[first] - tolerance(group[first]) <= reach; ++first)
+                    reach = std::min(reach, group[first] + tolerance(group[first]));
+            }
+        }
+        return values;
+    }
+
+private:
+    static bool Apart(int shorter, int longer)
+    {
+        if (longer >= kGap)
+            return shorter < kGap || longer > shorter * 1.25;
+        return longer - shorter > std::max(shorter * 0.03, 30.0);
+    }
+
+    std::vector<std::vector<int>> m_groups;
+    std::vector<int> m_lengths; // sorted, each once
+    std::vector<int> m_groupOf;
 };
 
-// Whether twelve values can stand for every length within 5 % or 50 us: taken smallest first, each value covers as
-// many lengths as it can.
-bool FitsTwelve(std::vector<int> lengths)
-{
-    std::ranges::sort(lengths);
-    const auto tolerance = [](int length) { return std::max(length * 0.05, 50.0); };
-    int values = 0;
-    for (std::size_t first = 0; first < lengths.size(); ++values) {
-        const double reach = lengths[first] + tolerance(lengths[first]);
-        while (first < lengths.size() && lengths[first] - tolerance(lengths[first]) <= reach)
-            ++first;
-    }
-    return values <= 12;
-}
+struct Outcome {
+    // With the message for more different lengths than a learned button can hold.
+    bool refused = false;
+    // Whether twelve values can play the signal within 5 % or 50 us, which its first frame must then do.
+    bool close = false;
+    std::string fault;
+    std::vector<int> played;
+};
 
-// What is wrong with the learning of a press, or nothing: the first frame plays within 5 % or 50 us of every length,
-// the rest within a quarter or 100 us; after a single frame nothing plays within 20 ms, and a held key goes on with
-// the gap that it was heard with.
-std::string FaultOf(const std::vector<Frame>& frames, const std::vector<int>& heard, bool held, Tally& tally)
+// How a press plays once learned, and what is wrong with that. A signal may be refused only when twelve time values
+// cannot keep apart the lengths that a receiver tells apart. Otherwise the first frame plays within 5 % or 50 us where
+// twelve values can do that, and never plays two lengths told apart as one value; later frames and gaps play within a
+// quarter or 100 us; after a single frame nothing plays within 20 ms, and a held key goes on with the gap that it was
+// heard with. A single press counts whole as its first frame.
+Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, bool held)
 {
-    ++tally.signals;
+    Outcome outcome;
+    const ToldApart apart(heard);
     const LearnedRecord learned = LearnPulseTrain({38000, heard});
-    if (!learned)
-        return Format("refused (%d)", static_cast<int>(learned.refusal)).str();
-    const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
-    if (played.size() < heard.size())
-        return Format("plays %zu of %zu", played.size(), heard.size()).str();
-    if (learned.needed < heard.size())
-        ++tally.repeats;
-    // Played lengths are rounded to whole microseconds. A signal of more lengths than the record holds closely may be
-    // played up to a quarter off.
-    std::vector<int> lengths = heard;
-    int longestSpace = 0;
-    for (std::size_t i = 1; i < heard.size(); i += 2)
-        longestSpace = std::max(longestSpace, heard[i]);
-    lengths.push_back(longestSpace);
-    const bool fits = FitsTwelve(lengths);
-    tally.manyLengths += !fits;
+    if (!learned) {
+        outcome.refused = true;
+        if (learned.refusal != Refusal::TooManyLengths)
+            outcome.fault =
+                Format("refused as %s, needs %zu of %zu", learned.refusal == Refusal::TooLong ? "too long" : "silent",
+                       learned.needed, learned.room)
+                    .str();
+        else if (apart.Count() <= kTimeValues)
+            outcome.fault = Format("refused, though twelve values keep its %zu lengths apart", apart.Count()).str();
+        return outcome;
+    }
+    outcome.played = PulseTrainOfLearned(learned.bytes).value().durations;
+    const std::vector<int>& played = outcome.played;
+    if (played.size() < heard.size()) {
+        outcome.fault = Format("plays %zu of %zu", played.size(), heard.size()).str();
+        return outcome;
+    }
     const std::size_t first = held ? frames.front().durations.size() : heard.size();
-    for (std::size_t i = 0; i < heard.size() && !fits; ++i)
-        tally.farthest = std::max(tally.farthest, std::abs(played[i] - heard[i]) / static_cast<double>(heard[i]));
+    outcome.close = apart.ValuesWithinFivePercent() <= kTimeValues;
+    std::map<int, std::size_t> playedFor; // a played length, and where it first plays for one heard
+    for (std::size_t i = 0; i < first; ++i) {
+        const auto [at, added] = playedFor.emplace(played[i], i);
+        const int other = heard[at->second];
+        if (!added && heard[i] < kGap && other < kGap && apart.GroupOf(other) != apart.GroupOf(heard[i])) {
+            outcome.fault = Format("plays %d and %d, told apart, both as %d", other, heard[i], played[i]).str();
+            return outcome;
+        }
+    }
     for (std::size_t i = 0; i < heard.size(); ++i) {
-        if (!(i < first && fits ? Near(played[i], heard[i], 0.05, 50) : Near(played[i], heard[i], 0.25, 100)))
-            return Format("duration %zu plays %d for %d", i, played[i], heard[i]).str();
+        if (!(i < first && outcome.close ? Near(played[i], heard[i], 0.05, 50)
+                                         : Near(played[i], heard[i], 0.25, 100))) {
+            outcome.fault = Format("duration %zu plays %d for %d", i, played[i], heard[i]).str();
+            return outcome;
+        }
     }
     if (played.size() <= heard.size() + 1)
-        return {};
+        return outcome;
     const int gap = played[heard.size()];
-    if (!held)
-        return gap >= 20000 ? std::string() : Format("plays again %d us after a single press", gap).str();
+    if (!held && gap < 20000)
+        outcome.fault = Format("plays again %d us after a single press", gap).str();
     const int heardGap = heard[heard.size() - frames.back().durations.size() - 1];
-    return Near(gap, heardGap, 0.25, 100) ? std::string() : Format("goes on after %d for %d", gap, heardGap).str();
+    if (held && !Near(gap, heardGap, 0.25, 100))
+        outcome.fault = Format("goes on after %d for %d", gap, heardGap).str();
+    return outcome;
 }
 
-void Try(const char* name, const std::vector<Frame>& frames, bool held, unsigned seed, Tally& tally)
+template <typename Code>
+std::string Text(const Code& code)
 {
-    const std::vector<int> clean = Signal(frames);
-    for (const auto& [kind, heard] : {std::pair("clean", clean), std::pair("received", AsReceived(clean, seed))}) {
-        const std::string fault = FaultOf(frames, heard, held, tally);
-        if (!fault.empty() && tally.faults.size() < 5)
-            tally.faults.push_back(Format("%s %s %s: %s", name, held ? "held" : "single", kind, fault.c_str()).str());
-        else if (!fault.empty())
-            tally.faults.push_back({});
-    }
+    std::ostringstream text;
+    if constexpr (std::is_integral_v<Code>)
+        text << "0x" << std::hex;
+    text << code;
+    return text.str();
 }
+
+// A frame as it is sent, and what is wrong with it as a decoder reads it back from durations played for it, if
+// anything.
+struct Sent {
+    Frame frame;
+    std::function<std::string(Durations played, int stretch)> misread;
+};
+
+template <typename Code>
+Sent Sends(Frame frame, std::optional<Code> (*decode)(Durations, int), Code code)
+{
+    return {std::move(frame), [decode, code](Durations played, int stretch) {
+                const std::optional<Code> read = decode(played, stretch);
+                if (!read)
+                    return std::string("reads nothing");
+                return *read == code ? std::string() : "reads " + Text(*read) + " for " + Text(code);
+            }};
+}
+
+std::vector<Frame> FramesOf(const std::vector<Sent>& sent)
+{
+    std::vector<Frame> frames;
+    for (const Sent& each : sent)
+        frames.push_back(each.frame);
+    return frames;
+}
+
+// Reads each frame back where it was heard, between the gaps: a record plays a length for each length heard.
+std::string Misread(const std::vector<Sent>& sent, const std::vector<int>& durations, int stretch)
+{
+    std::size_t offset = 0;
+    for (std::size_t k = 0; k < sent.size(); offset += sent[k++].frame.durations.size() + 1) {
+        const std::size_t size = sent[k].frame.durations.size();
+        if (offset + size > durations.size())
+            return Format("frame %zu of %zu is cut", k + 1, sent.size()).str();
+        if (const std::string fault = sent[k].misread(Durations(durations).subspan(offset, size), stretch);
+            !fault.empty())
+            return Format("frame %zu of %zu %s", k + 1, sent.size(), fault.c_str()).str();
+    }
+    return {};
+}
+
+struct Receiver {
+    const char* name;
+    int stretch;
+    int jitter;
+};
+
+constexpr Receiver kReceivers[] = {{"clean", 0, 0}, {"receiver", 80, 20}, {"coarse", 120, 40}};
 
 struct Sweep {
     const char* name;
-    int values;
-    // The frames of a press of value number `value`, one or as many as a held key sends.
-    std::function<std::vector<Frame>(std::uint64_t value, bool held)> press;
+    int values; // more than 1000: each value up to it; else that many at random
+    // The frames of a press of value `value`, one or as many as a held key sends.
+    std::function<std::vector<Sent>(std::uint64_t value, bool held)> press;
+    // Whether its signals may be refused: twelve time values cannot keep most of them apart.
+    bool mayRefuse = false;
 };
 
-std::vector<Frame> HeldOrNot(const Frame& frame, bool held)
+std::vector<Sent> HeldOrNot(const Sent& frame, bool held)
 {
-    return held ? Thrice(frame) : std::vector{frame};
+    return held ? std::vector{frame, frame, frame} : std::vector{frame};
 }
 
 // A frame and its inverted copy, and held, the first again.
-std::vector<Frame> SentAndInverted(Frame (*frame)(int address, int command, bool inverted), std::uint64_t v, bool held)
+std::vector<Sent> SentAndInverted(Frame (*frame)(int address, int command, bool inverted),
+                                  std::optional<PairedCode> (*decode)(Durations, int), std::uint64_t v, bool held)
 {
     const int address = v & 0x1F, command = v >> 5 & 0xFF;
-    std::vector frames{frame(address, command, false), frame(address, command, true)};
+    std::vector sent{Sends(frame(address, command, false), decode, PairedCode{address, command, false}),
+                     Sends(frame(address, command, true), decode, PairedCode{address, command, true})};
     if (held)
-        frames.push_back(frames.front());
-    return frames;
+        sent.push_back(sent.front());
+    return sent;
+}
+
+// Sixteen nibbles drawn from two to eight values.
+std::uint64_t FewNibbles(std::uint64_t v)
+{
+    std::mt19937_64 random(v);
+    const std::uint64_t kinds = 2 + v % 7;
+    std::uint64_t nibbles = 0;
+    for (int nibble = 0; nibble < 16; ++nibble)
+        nibbles = nibbles << 4 | (v >> 4 * (random() % kinds) & 0xF);
+    return nibbles;
 }
 
 const Sweep kSweeps[] = {
     {"RC5 and RC5X, every value and toggle", 8192,
-     [](std::uint64_t v, bool held) { return HeldOrNot(Rc5(v & 1, v >> 1 & 0x1F, static_cast<int>(v >> 6)), held); }},
+     [](std::uint64_t v, bool held) {
+         const int toggle = v & 1, address = v >> 1 & 0x1F, command = static_cast<int>(v >> 6);
+         return HeldOrNot(Sends(Rc5(toggle, address, command), DecodeRc5, ToggleCode{toggle, address, command}), held);
+     }},
     {"NEC", 1000,
      [](std::uint64_t v, bool held) {
-         const Frame frame = Nec(v & 0xFF, v >> 8 & 0xFF);
-         return held ? std::vector{frame, NecRepeat(), NecRepeat()} : std::vector{frame};
+         const int address = v & 0xFF, command = v >> 8 & 0xFF;
+         const Sent frame = Sends(Nec(address, command), DecodeNec, NecCode{address, command});
+         const Sent repeat = Sends(NecRepeat(), DecodeNec, NecCode{.repeat = true});
+         return held ? std::vector{frame, repeat, repeat} : std::vector{frame};
      }},
-    {"Samsung", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Samsung(v & 0xFF, v >> 8 & 0xFF), held); }},
-    {"Sony 12", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Sony(12, v & 0x7F, v >> 7 & 0x1F), held); }},
-    {"Sony 15", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Sony(15, v & 0x7F, v >> 7 & 0xFF), held); }},
-    {"Sony 20", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Sony(20, v & 0x7F, v >> 7 & 0x1FFF), held); }},
-    {"RC6", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Rc6(v & 1, v >> 1 & 0xFF, v >> 9 & 0xFF), held); }},
+    {"Samsung", 1000,
+     [](std::uint64_t v, bool held) {
+         const int address = v & 0xFF, command = v >> 8 & 0xFF;
+         return HeldOrNot(Sends(Samsung(address, command), DecodeSamsung, AddressCommand{address, command}), held);
+     }},
+    {"Sony 12", 1000,
+     [](std::uint64_t v, bool held) {
+         const int command = v & 0x7F, address = v >> 7 & 0x1F;
+         return HeldOrNot(Sends(Sony(12, command, address), DecodeSony, SonyCode{12, command, address}), held);
+     }},
+    {"Sony 15", 1000,
+     [](std::uint64_t v, bool held) {
+         const int command = v & 0x7F, address = v >> 7 & 0xFF;
+         return HeldOrNot(Sends(Sony(15, command, address), DecodeSony, SonyCode{15, command, address}), held);
+     }},
+    {"Sony 20", 1000,
+     [](std::uint64_t v, bool held) {
+         const int command = v & 0x7F, address = v >> 7 & 0x1FFF;
+         return HeldOrNot(Sends(Sony(20, command, address), DecodeSony, SonyCode{20, command, address}), held);
+     }},
+    {"RC6", 1000,
+     [](std::uint64_t v, bool held) {
+         const int toggle = v & 1, address = v >> 1 & 0xFF, command = v >> 9 & 0xFF;
+         return HeldOrNot(Sends(Rc6(toggle, address, command), DecodeRc6, ToggleCode{toggle, address, command}), held);
+     }},
     {"JVC", 1000,
      [](std::uint64_t v, bool held) {
          const int address = v & 0xFF, command = v >> 8 & 0xFF;
-         if (!held)
-             return std::vector{Jvc(address, command, true)};
-         return std::vector{Jvc(address, command, true), Jvc(address, command, false), Jvc(address, command, false)};
+         const Sent frame = Sends(Jvc(address, command, true), DecodeJvc, JvcCode{address, command, true});
+         const Sent again = Sends(Jvc(address, command, false), DecodeJvc, JvcCode{address, command, false});
+         return held ? std::vector{frame, again, again} : std::vector{frame};
      }},
-    {"Sharp", 1000, [](std::uint64_t v, bool held) { return SentAndInverted(Sharp, v, held); }},
-    {"Kaseikyo", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Kaseikyo(v & 0xFFFF'FFFF'FFFF), held); }},
-    {"Denon", 1000, [](std::uint64_t v, bool held) { return SentAndInverted(Denon, v, held); }},
+    {"Sharp", 1000, [](std::uint64_t v, bool held) { return SentAndInverted(Sharp, DecodeSharp, v, held); }},
+    {"Kaseikyo", 1000,
+     [](std::uint64_t v, bool held) {
+         const std::uint64_t bits = v & 0xFFFF'FFFF'FFFF;
+         return HeldOrNot(Sends(Kaseikyo(bits), DecodeKaseikyo, bits), held);
+     }},
+    {"Denon", 1000, [](std::uint64_t v, bool held) { return SentAndInverted(Denon, DecodeDenon, v, held); }},
     {"LG", 1000,
      [](std::uint64_t v, bool held) {
-         const Frame frame = Lg(v & 0xFFF'FFFF);
-         return held ? std::vector{frame, LgRepeat(), LgRepeat()} : std::vector{frame};
+         const auto bits = static_cast<std::uint32_t>(v & 0xFFF'FFFF);
+         const Sent frame = Sends(Lg(bits), DecodeLg, LgCode{bits});
+         const Sent repeat = Sends(LgRepeat(), DecodeLg, LgCode{.repeat = true});
+         return held ? std::vector{frame, repeat, repeat} : std::vector{frame};
      }},
     {"Mitsubishi", 1000,
-     [](std::uint64_t v, bool held) { return HeldOrNot(Mitsubishi(v & 0xFF, v >> 8 & 0xFF), held); }},
-    {"RC-MM 12", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(RcMm(v & 0xFFF, 12), held); }},
-    {"RC-MM 24", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(RcMm(v & 0xFF'FFFF, 24), held); }},
-    {"RC-MM 32", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(RcMm(v & 0xFFFF'FFFF, 32), held); }},
-    {"XMP", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Xmp(v), held); }},
+     [](std::uint64_t v, bool held) {
+         const int address = v & 0xFF, command = v >> 8 & 0xFF;
+         return HeldOrNot(Sends(Mitsubishi(address, command), DecodeMitsubishi, AddressCommand{address, command}),
+                          held);
+     }},
+    {"RC-MM 12", 1000,
+     [](std::uint64_t v, bool held) {
+         const auto bits = static_cast<std::uint32_t>(v & 0xFFF);
+         return HeldOrNot(Sends(RcMm(bits, 12), DecodeRcMm, RcMmCode{bits, 12}), held);
+     }},
+    {"RC-MM 24", 1000,
+     [](std::uint64_t v, bool held) {
+         const auto bits = static_cast<std::uint32_t>(v & 0xFF'FFFF);
+         return HeldOrNot(Sends(RcMm(bits, 24), DecodeRcMm, RcMmCode{bits, 24}), held);
+     }},
+    {"RC-MM 32", 1000,
+     [](std::uint64_t v, bool held) {
+         const auto bits = static_cast<std::uint32_t>(v);
+         return HeldOrNot(Sends(RcMm(bits, 32), DecodeRcMm, RcMmCode{bits, 32}), held);
+     }},
+    {"XMP", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Sends(Xmp(v), DecodeXmp, v), held); }, true},
+    {"XMP of few nibble values", 1000,
+     [](std::uint64_t v, bool held) {
+         const std::uint64_t nibbles = FewNibbles(v);
+         return HeldOrNot(Sends(Xmp(nibbles), DecodeXmp, nibbles), held);
+     },
+     true},
+};
+
+// Calls `press` with each press that the sweep makes, single and held.
+void ForEachPress(const Sweep& sweep,
+                  const std::function<void(std::uint64_t v, bool held, const std::vector<Sent>& sent)>& press)
+{
+    std::mt19937_64 random(23);
+    for (int value = 0; value < sweep.values; ++value) {
+        const std::uint64_t v = sweep.values > 1000 ? static_cast<std::uint64_t>(value) : random();
+        for (const bool held : {false, true})
+            press(v, held, sweep.press(v, held));
+    }
+}
+
+std::string Joined(const std::vector<std::string>& faults)
+{
+    std::string joined;
+    for (const std::string& fault : faults)
+        joined += (joined.empty() ? "" : "; ") + fault;
+    return joined;
+}
+
+struct Tally {
+    int signals = 0;
+    int refused = 0;
+    int loose = 0; // kept, of more lengths than twelve values hold within 5 % or 50 us
+    int faults = 0;
+    int misread = 0; // kept, and a frame of it plays as another code or none
+    std::vector<std::string> firstFaults;
+
+    void Add(const std::string& fault)
+    {
+        if (!fault.empty() && ++faults <= 3)
+            firstFaults.push_back(fault);
+    }
 };
 
 } // namespace
 
-TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
+TEST(LearnedPlayback, LengthsPartWhereAReceiverTellsThemApart)
 {
-    std::mt19937_64 random(23);
+    struct Case {
+        std::vector<int> lengths;
+        std::size_t groups;
+        std::size_t values; // within 5 % or 50 us
+    };
+    const Case cases[] = {
+        {{562, 590, 1687, 1716}, 2, 2},         // 28 and 29 us apart: one length each, spread
+        {{1716, 1838}, 2, 2},                   // RC5's long space and long mark as a receiver passes them
+        {{2110, 2245}, 2, 2},                   // two XMP nibbles
+        {{409, 450}, 2, 2},                     // 41 us and 10 % apart
+        {{1000, 1029}, 1, 1},                   // 29 us apart
+        {{2000, 2050}, 1, 1},                   // 2.5 % apart
+        {{1000, 1030, 1060, 1090, 1120}, 1, 2}, // one spread that a value within 5 % cannot cover
+        {{13000, 16000}, 1, 2},                 // gaps within a quarter
+        {{13000, 17000}, 2, 2},
+        {{4990, 5010}, 2, 2}, // a gap is never a spread length
+    };
+    for (const Case& c : cases) {
+        const ToldApart apart(c.lengths);
+        EXPECT_EQ(apart.Count(), c.groups) << testing::PrintToString(c.lengths);
+        EXPECT_EQ(apart.ValuesWithinFivePercent(), c.values) << testing::PrintToString(c.lengths);
+    }
+}
+
+TEST(PublishedDecoders, ReadEveryPressOfTheSweepAsSentThroughEachReceiver)
+{
     for (const Sweep& sweep : kSweeps) {
         Tally tally;
-        const bool every = sweep.values > 1000;
-        for (int value = 0; value < sweep.values; ++value) {
-            const std::uint64_t v = every ? static_cast<std::uint64_t>(value) : random();
-            for (const bool held : {false, true})
-                Try(sweep.name, sweep.press(v, held), held, static_cast<unsigned>(value + 1), tally);
-        }
-        std::cout << sweep.name << ": " << tally.signals << " signals, " << tally.faults.size() << " faults, "
-                  << tally.repeats << " records keep a repeat once";
-        if (tally.manyLengths > 0)
-            std::cout << ", " << tally.manyLengths << " of more lengths than twelve values hold within 5 % or 50 us, "
-                      << "played at most " << std::lround(tally.farthest * 100) << " % off";
-        std::cout << "\n";
-        EXPECT_EQ(tally.faults.size(), 0u) << testing::PrintToString(tally.faults);
+        ForEachPress(sweep, [&](std::uint64_t v, bool held, const std::vector<Sent>& sent) {
+            const std::vector<int> clean = Signal(FramesOf(sent));
+            for (const Receiver& receiver : kReceivers) {
+                const std::vector<int> heard =
+                    AsReceived(clean, static_cast<unsigned>(v + 1), receiver.stretch, receiver.jitter);
+                if (const std::string fault = Misread(sent, heard, receiver.stretch); !fault.empty())
+                    tally.Add(Format("%s %s 0x%llx, %s: %s", sweep.name, held ? "held" : "single",
+                                     static_cast<unsigned long long>(v), receiver.name, fault.c_str())
+                                  .str());
+            }
+        });
+        EXPECT_EQ(tally.faults, 0) << testing::PrintToString(tally.firstFaults);
     }
+}
+
+TEST(PublishedDecoders, ReadADurationMovedToANeighbouringLengthAsAnotherCodeOrAsNothing)
+{
+    struct Case {
+        const char* what;
+        Sent sent;
+        std::size_t at; // the duration moved
+        int by;
+        const char* read;
+    };
+    const std::uint64_t nibbles = 0x1234'5678'9ABC'DEF0;
+    const Case cases[] = {
+        {"an XMP space a nibble longer", Sends(Xmp(nibbles), DecodeXmp, nibbles), 21, 135,
+         "reads 0x123456789bbcdef0 for 0x123456789abcdef0"},
+        {"an XMP space a nibble shorter", Sends(Xmp(nibbles), DecodeXmp, nibbles), 1, -135,
+         "reads 0x23456789abcdef0 for 0x123456789abcdef0"},
+        {"an XMP space longer than nibble 15", Sends(Xmp(nibbles), DecodeXmp, nibbles), 31, 135, "reads nothing"},
+        {"an XMP space less than halfway to the next nibble", Sends(Xmp(nibbles), DecodeXmp, nibbles), 21, 67, ""},
+        {"an XMP space past halfway to the next nibble", Sends(Xmp(nibbles), DecodeXmp, nibbles), 21, 68,
+         "reads 0x123456789bbcdef0 for 0x123456789abcdef0"},
+        {"an RC-MM space a pair longer", Sends(RcMm(0xE4'1B'C6, 24), DecodeRcMm, RcMmCode{0xE4'1B'C6, 24}), 5, 167,
+         "reads 24 bits 0xf41bc6 for 24 bits 0xe41bc6"},
+        {"an RC-MM space longer than pair 3", Sends(RcMm(0xE4'1B'C6, 24), DecodeRcMm, RcMmCode{0xE4'1B'C6, 24}), 3, 167,
+         "reads nothing"},
+        {"a NEC one as a zero", Sends(Nec(0x04, 0x08), DecodeNec, NecCode{0x04, 0x08}), 53, -1125, "reads nothing"},
+        {"a NEC lead space as a repeat code's", Sends(Nec(0x04, 0x08), DecodeNec, NecCode{0x04, 0x08}), 1, -2250,
+         "reads nothing"},
+        {"a Samsung address copy's zero as a one", Sends(Samsung(0x07, 0x02), DecodeSamsung, AddressCommand{7, 2}), 25,
+         1130, "reads nothing"},
+        {"a Sony one as a zero", Sends(Sony(12, 0x12, 0x01), DecodeSony, SonyCode{12, 0x12, 0x01}), 4, -600,
+         "reads 12 bits 16/1 for 12 bits 18/1"},
+        {"a Sony mark halfway between zero and one", Sends(Sony(12, 0x12, 0x01), DecodeSony, SonyCode{12, 0x12, 0x01}),
+         4, -300, "reads nothing"},
+        {"an RC5 half-bit doubled", Sends(Rc5(1, 0x05, 0x35), DecodeRc5, ToggleCode{1, 0x05, 0x35}), 2, 889,
+         "reads nothing"},
+        {"an RC6 trailer half-bit as a short one", Sends(Rc6(1, 0x00, 0x0C), DecodeRc6, ToggleCode{1, 0x00, 0x0C}), 8,
+         -889, "reads nothing"},
+        {"a JVC one as a zero", Sends(Jvc(0x03, 0x17, true), DecodeJvc, JvcCode{0x03, 0x17, true}), 3, -1048,
+         "reads 2/23 for 3/23"},
+        {"a Sharp check bit as a one", Sends(Sharp(0x01, 0x16, false), DecodeSharp, PairedCode{1, 0x16, false}), 29,
+         1000, "reads nothing"},
+        {"a Denon expansion bit as a one", Sends(Denon(0x01, 0x16, false), DecodeDenon, PairedCode{1, 0x16, false}), 27,
+         1056, "reads nothing"},
+        {"a Kaseikyo zero as a one", Sends(Kaseikyo(0x3D'0100'2002), DecodeKaseikyo, std::uint64_t{0x3D'0100'2002}), 3,
+         864, "reads 0x3d01002003 for 0x3d01002002"},
+        {"an LG repeat code's lead space as a frame's", Sends(LgRepeat(), DecodeLg, LgCode{.repeat = true}), 1, 2000,
+         "reads nothing"},
+        {"a Mitsubishi zero as a one", Sends(Mitsubishi(0x0F, 0xF0), DecodeMitsubishi, AddressCommand{0x0F, 0xF0}), 1,
+         1000, "reads 143/240 for 15/240"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const Receiver& receiver : kReceivers) {
+            std::vector<int> heard = AsReceived(c.sent.frame.durations, 7, receiver.stretch, 0);
+            EXPECT_EQ(c.sent.misread(heard, receiver.stretch), "") << receiver.name;
+            heard[c.at] += c.by;
+            EXPECT_EQ(c.sent.misread(heard, receiver.stretch), c.read) << receiver.name;
+        }
+    }
+    // Cut short or going on, a frame reads as nothing.
+    const Sent nec = Sends(Nec(0x04, 0x08), DecodeNec, NecCode{0x04, 0x08});
+    const std::vector<int>& durations = nec.frame.durations;
+    EXPECT_EQ(nec.misread(Durations(durations).first(durations.size() - 2), 0), "reads nothing");
+    std::vector<int> longer = durations;
+    longer.insert(longer.end(), {562, 562});
+    EXPECT_EQ(nec.misread(longer, 0), "reads nothing");
+}
+
+TEST(PublishedDecoders, ReadEveryXmpNibbleAndRcMmPairMovedByOneStepAsAnotherCodeOrAsNothing)
+{
+    const std::uint64_t nibbles = 0x0F1E'2D3C'4B5A'6978;
+    const Sent xmp = Sends(Xmp(nibbles), DecodeXmp, nibbles);
+    const Sent rcMm = Sends(RcMm(0x1B'E4'6C'93, 32), DecodeRcMm, RcMmCode{0x1B'E4'6C'93, 32});
+    for (const auto& [sent, step] : {std::pair(&xmp, 135), std::pair(&rcMm, 167)}) {
+        for (const Receiver& receiver : kReceivers) {
+            const std::vector<int> heard = AsReceived(sent->frame.durations, 3, receiver.stretch, receiver.jitter);
+            ASSERT_EQ(sent->misread(heard, receiver.stretch), "") << receiver.name;
+            for (std::size_t at = 1; at < heard.size(); at += 2) {
+                for (const int by : {-step, step}) {
+                    std::vector<int> moved = heard;
+                    moved[at] += by;
+                    EXPECT_TRUE(heard[at] >= kGap || !sent->misread(moved, receiver.stretch).empty())
+                        << receiver.name << ", space " << at << " by " << by;
+                }
+            }
+        }
+    }
+}
+
+TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
+{
+    std::vector<std::string> faulty;
+    for (const Sweep& sweep : kSweeps) {
+        std::array<Tally, std::size(kReceivers)> tallies;
+        ForEachPress(sweep, [&](std::uint64_t v, bool held, const std::vector<Sent>& sent) {
+            const std::vector<Frame> frames = FramesOf(sent);
+            const std::vector<int> clean = Signal(frames);
+            for (std::size_t r = 0; r < std::size(kReceivers); ++r) {
+                const Receiver& receiver = kReceivers[r];
+                Tally& tally = tallies[r];
+                const std::vector<int> heard =
+                    AsReceived(clean, static_cast<unsigned>(v + 1), receiver.stretch, receiver.jitter);
+                const Outcome outcome = Learn(frames, heard, held);
+                ++tally.signals;
+                tally.refused += outcome.refused;
+                tally.loose += !outcome.refused && !outcome.close;
+                std::vector<std::string> faults;
+                if (!outcome.fault.empty())
+                    faults.push_back(outcome.fault);
+                else if (outcome.refused && !sweep.mayRefuse)
+                    faults.push_back(Format("refused, of %zu lengths told apart", ToldApart(heard).Count()).str());
+                if (const std::string misread =
+                        outcome.refused ? std::string() : Misread(sent, outcome.played, receiver.stretch);
+                    !misread.empty()) {
+                    ++tally.misread;
+                    faults.push_back(misread);
+                }
+                if (!faults.empty())
+                    tally.Add(Format("%s 0x%llx: %s", held ? "held" : "single", static_cast<unsigned long long>(v),
+                                     Joined(faults).c_str())
+                                  .str());
+            }
+        });
+        std::cout << sweep.name << "\n";
+        for (std::size_t r = 0; r < std::size(kReceivers); ++r) {
+            const Tally& tally = tallies[r];
+            std::cout << Format("  %-9s %6d signals %6d refused %6d faults %6d misread", kReceivers[r].name,
+                                tally.signals, tally.refused, tally.faults, tally.misread)
+                             .str();
+            if (tally.loose > 0)
+                std::cout << ", " << tally.loose << " kept of more lengths than twelve values hold within 5 % or 50 us";
+            std::cout << "\n";
+            for (const std::string& fault : tally.firstFaults)
+                std::cout << "      " << fault << "\n";
+            if (tally.faults > 0)
+                faulty.push_back(Format("%s, %s", sweep.name, kReceivers[r].name).str());
+        }
+    }
+    EXPECT_THAT(faulty, testing::IsEmpty());
 }
 
 // Signals whose faults were seen, each as it was heard: its frames, each with the gap after it.
@@ -329,8 +707,7 @@ TEST(LearnedPlayback, HeardSignalsPlayAsHeard)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Tally tally;
-        EXPECT_EQ(FaultOf(c.frames, Signal(c.frames), c.frames.size() > 1, tally), "");
+        EXPECT_EQ(Learn(c.frames, Signal(c.frames), c.frames.size() > 1).fault, "");
     }
 }
 
