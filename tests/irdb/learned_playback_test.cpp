@@ -261,10 +261,13 @@ Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, b
     if (played.size() <= heard.size() + 1)
         return outcome;
     const int gap = played[heard.size()];
-    if (!held && gap < 20000)
-        outcome.fault = Format("plays again %d us after a single press", gap).str();
+    if (!held) {
+        if (gap < 20000)
+            outcome.fault = Format("plays again %d us after a single press", gap).str();
+        return outcome;
+    }
     const int heardGap = heard[heard.size() - frames.back().durations.size() - 1];
-    if (held && !Near(gap, heardGap, 0.25, 100))
+    if (!Near(gap, heardGap, 0.25, 100))
         outcome.fault = Format("goes on after %d for %d", gap, heardGap).str();
     return outcome;
 }
