@@ -159,12 +159,20 @@ TEST_F(CodeSearch, NoMatchOffersRetryOrButtonByButton)
     PlugIn();
     Point("0.txt", "+9000 -4500 +560 -560 +560 -1690 +560");
     ASSERT_TRUE(TickUntil("rlst", "1|0|0|0|0"));
+    ASSERT_TRUE(TickUntil("lbtn", "1"));
     Next();
     EXPECT_THAT(PopupText().str(), HasSubstr("No found similar device on our database"));
+    // Read for a while: the box stands open longer than a button is listened for.
+    clock.Advance(40000);
+    Tick();
     Press("Retry");
     EXPECT_EQ(Screen(), kSearchByLearning);
     EXPECT_EQ(Get("rlst"), "0|0|0|0|0");
     EXPECT_EQ(Get("retn"), " ");
+    // The search starts over from POWER ON, which is given up only after its own half minute.
+    ASSERT_TRUE(TickUntil("lbtn", "0", 20));
+    EXPECT_FALSE(TickUntil("rlst", "2|0|0|0|0", 250)) << "given up before its half minute";
+    EXPECT_TRUE(TickUntil("rlst", "2|0|0|0|0", 150));
     Next();
     EXPECT_EQ(Press("I will do learning"), kButtonNames);
     EXPECT_EQ(Device(kTv).GetPreprogrammedMethod(), R2DKLDeviceEx::PreprogrammedMethod::ButtonByButton);

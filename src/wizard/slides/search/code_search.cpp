@@ -131,6 +131,9 @@ public:
         ClearLearned();
         for (int row = 0; row < kSearchButtonCount; ++row)
             m_learning->SetSlotState(row, CUsbLearning::SlotState::ToLearn);
+        // The search starts over from its first button, which has its whole half minute: the time that the box
+        // stood open counts for none.
+        m_learning->SelectButton(0);
     }
 
 private:
