@@ -98,16 +98,16 @@ PulseTrain LongSignal()
     return {38000, published::AsReceived(published::LongMessage(237).durations, 1)};
 }
 
-// A one-frame message of 237 marks and spaces as a receiver passes it, its spaces of 24 lengths 100 us apart: more than
-// twelve time values hold within 5 % or 50 us, so that learning looks for the closest that they can, some 7 % off.
+// A one-frame message of 237 marks and spaces as a receiver passes it, its spaces of 11 lengths 150 us apart: with
+// the mark, twelve lengths that the receiver spreads into some eighty, so that learning looks for the twelve time
+// values that play them closest.
 PulseTrain ManyLengthsSignal()
 {
     std::vector<int> durations;
     for (int i = 0; i < 237; ++i)
-        durations.push_back(i % 2 == 0 ? 300 : 500 + 100 * (i / 2 * 7 % 24));
+        durations.push_back(i % 2 == 0 ? 300 : 500 + 150 * (i / 2 * 7 % 11));
     return {38000, published::AsReceived(durations, 1)};
 }
-
 void Learn(benchmark::State& state, PulseTrain (*signal)())
 {
     const PulseTrain heard = signal();

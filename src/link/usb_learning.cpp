@@ -55,11 +55,13 @@ CUsbLearning::SlotState CUsbLearning::GetSlotState(int button) const
 
 void CUsbLearning::SelectButton(int button)
 {
-    if (m_state == State::Listening && m_arriving) {
+    // A signal coming in goes to the button that it began for, and a result is read to its end: the choice waits.
+    if ((m_state == State::Listening && m_arriving) || IsShowingResult()) {
         m_chosenNext = button;
         return;
     }
     m_arriving = false;
+    m_chosenNext.reset();
     m_selected = button >= 0 && button < kSlotCount ? button : -1;
     const auto found = std::find(m_order.rbegin(), m_order.rend(), m_selected);
     m_position = found == m_order.rend() ? -1 : static_cast<int>(std::distance(found, m_order.rend())) - 1;
@@ -104,7 +106,7 @@ void CUsbLearning::OnTimer()
         return Take(usb->PollLearning());
     case State::Failed:
     case State::TimedOut: {
-        if (!HasShownLongEnough())
+        if (!HasShownLongEnough() || TakeChosenNext())
             return;
         if (Now() - m_buttonStarted < kGiveUpMilliseconds)
             return Listen(*usb);
@@ -120,8 +122,10 @@ void CUsbLearning::OnTimer()
     }
     case State::Good:
     case State::GaveUp:
-        if (HasShownLongEnough())
-            m_state = State::Idle;
+        if (!HasShownLongEnough())
+            return;
+        m_state = State::Idle;
+        TakeChosenNext();
         return;
     }
 }
@@ -179,11 +183,20 @@ void CUsbLearning::Take(const CUsbFunctions::Heard& heard)
         EndArrival();
 }
 
+// What the signal came to stays on screen its time; a button chosen meanwhile is taken once it has.
 void CUsbLearning::EndArrival()
 {
     m_arriving = false;
-    if (const auto chosen = std::exchange(m_chosenNext, std::nullopt))
+    if (m_state == State::Idle || m_state == State::Listening)
+        TakeChosenNext();
+}
+
+bool CUsbLearning::TakeChosenNext()
+{
+    const auto chosen = std::exchange(m_chosenNext, std::nullopt);
+    if (chosen)
         SelectButton(*chosen);
+    return chosen.has_value();
 }
 
 void CUsbLearning::Fail(State state, const char* text)
@@ -208,6 +221,11 @@ void CUsbLearning::Finish(bool good)
 bool CUsbLearning::HasShownLongEnough() const
 {
     return Now() - m_shownSince >= kShowMilliseconds;
+}
+
+bool CUsbLearning::IsShowingResult() const
+{
+    return (m_state == State::Good || m_state == State::GaveUp) && !HasShownLongEnough();
 }
 
 void CUsbLearning::Report(const char* text, bool listening)

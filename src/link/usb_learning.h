@@ -48,7 +48,8 @@ public:
     SlotState GetSlotState(int button) const;
     // Learns this button next; one outside the slots stops learning. Without a choice the next one in the learning
     // order that is still to be learned is taken. While a signal is coming in, the choice waits until it has come, so
-    // that the signal goes to the button that it began for.
+    // that the signal goes to the button that it began for, and until what it came to has stood its time to be read;
+    // so it does while "GOOD!" or "FAILED!" is shown.
     void SelectButton(int button);
     int GetSelectedButton() const { return m_selected; }
     int GetSelectedPosition() const { return m_position; }
@@ -67,10 +68,13 @@ private:
     void Listen(CUsbFunctions& usb);
     void Take(const CUsbFunctions::Heard& heard);
     void EndArrival();
+    bool TakeChosenNext();
     void Fail(State state, const char* text);
     void Finish(bool good);
     void Report(const char* text, bool listening);
     bool HasShownLongEnough() const;
+    // "GOOD!" or "FAILED!" is on screen and has not stood its time yet.
+    bool IsShowingResult() const;
 
     MovieVariables& m_movie;
     Host m_host;

@@ -155,6 +155,13 @@ protected:
         return sent;
     }
 
+    // The code of the button of that key of the device being set up.
+    Bytes LearnedCode(int key)
+    {
+        const R2DKLButton button = CWDevice::Load(Wizard()).GetButtonByWizardButtonIndex(key, false);
+        return ToBytes(button.GetBeforeActionList(false).GetActionIRCodeAt(0).GetPtrData());
+    }
+
     static bool PumpLongUntil(const std::function<bool()>& condition)
     {
         for (int round = 0; round < 3 && !condition(); ++round)
@@ -281,15 +288,6 @@ TEST_F(LearnedRoad, TheLearningScreenRefusesWhatItCannotHoldAndLearnsSingleFrame
 {
     using namespace published;
     TeachTheMarkedKeys("key 50", "key 56");
-    const auto code = [&](int button) {
-        return ToBytes(Wizard()
-                           .File()
-                           .GetDevice(1)
-                           .GetButton(R2Torv::kHardButtonPage, button)
-                           .GetBeforeActionList(false)
-                           .GetActionIRCodeAt(0)
-                           .GetPtrData());
-    };
     ASSERT_TRUE(PumpUntil([&] { return User().Sees("For the button ON"); }));
     User().TakePicture("learning ON");
 
@@ -297,7 +295,7 @@ TEST_F(LearnedRoad, TheLearningScreenRefusesWhatItCannotHoldAndLearnsSingleFrame
     const std::vector<int> rc5 = AsReceived(Signal({Rc5(1, 0x00, 0x0C)}), 11);
     PointSlowly("rc5.txt", {36000, rc5}, 1, "0.1");
     ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("ba50") == "1"; }));
-    const Bytes learnedPower = code(db_button::kPowerOn);
+    const Bytes learnedPower = LearnedCode(50);
 
     const std::vector<int> nec = AsReceived(Signal({Nec(0x04, 0x08)}), 12);
     ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("For the button VOL+"); }));
@@ -312,7 +310,7 @@ TEST_F(LearnedRoad, TheLearningScreenRefusesWhatItCannotHoldAndLearnsSingleFrame
     ASSERT_TRUE(PumpUntil([&] { return User().Sees("This signal is too long to learn"); }));
     User().TakePicture("too long to learn");
     User().Click("OK");
-    EXPECT_EQ(code(db_button::kPowerOn), learnedPower) << "the button keeps its code";
+    EXPECT_EQ(LearnedCode(50), learnedPower) << "the button keeps its code";
     User().TakePicture("learned");
     // The test question was answered for every device, with its box left ticked.
     program->On("Teach the remote your TV's buttons", {"Next"});
@@ -352,7 +350,7 @@ TEST_F(LearnedRoad, AnInterruptedDownloadKeepsTheDocumentAndCanBeTriedAgain)
 // Signals of the formats whose short spaces, many lengths or like bits at the end were hard to keep, as a receiver
 // passes them, each learned, test-sent and played back from sent.log as it was heard; and a file of marks and spaces
 // of no length refused with a message that names it.
-TEST_F(LearnedRoad, ButtonsOfShortSpacesAndManyLengthsAreLearnedAsHeard)
+TEST_F(LearnedRoad, ButtonsOfShortSpacesAndCloseLengthsAreLearnedAsHeardOrRefused)
 {
     using namespace published;
     TeachTheMarkedKeys("key 50", "key 56", "key 57");
@@ -363,10 +361,14 @@ TEST_F(LearnedRoad, ButtonsOfShortSpacesAndManyLengthsAreLearnedAsHeard)
     EXPECT_TRUE(User().Sees("line 1 holds \"+0\", a mark of no length"));
     User().Click("OK");
 
+    // A cable box's XMP frame as a receiver caught it: nine nibble values, of spaces 135 us apart.
+    const std::vector<int> cableBox{268, 836,  269, 1660, 267, 701,   268, 2757, 266, 1250, 266, 1249,
+                                    267, 1112, 267, 2619, 268, 12942, 268, 837,  269, 2345, 267, 701,
+                                    268, 700,  268, 701,  267, 1112,  268, 701,  268, 700,  268};
     const std::vector<std::vector<int>> heard{
         AsReceived(Signal({Rc5(1, 0x05, 0x35)}), 3),
         AsReceived(Signal({RcMm(0xA5C3F0, 24)}), 4),
-        AsReceived(Signal({Xmp(0x1F2E3D4C'5B6A7988)}), 5),
+        cableBox,
     };
     const char* const keys[] = {"50", "56", "57"};
     for (std::size_t button = 0; button < heard.size(); ++button) {
@@ -375,6 +377,17 @@ TEST_F(LearnedRoad, ButtonsOfShortSpacesAndManyLengthsAreLearnedAsHeard)
         ASSERT_TRUE(PumpLongUntil([&] { return program->Variable(Format("ba%s", keys[button])) == "1"; }));
     }
     User().TakePicture("learned");
+
+    // Fourteen nibble values and the mark and gaps are more lengths than twelve time values keep apart.
+    const Bytes learnedXmp = LearnedCode(57);
+    User().Click("key 57");
+    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("lbtn") == "57"; }));
+    Point("fourteen.txt", LearnFile(AsReceived(Signal({Xmp(0x0123'4567'89AB'CDCD)}), 6), 38000));
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("This signal has more different lengths"); }));
+    User().TakePicture("more lengths than a button holds");
+    User().Click("OK");
+    EXPECT_EQ(LearnedCode(57), learnedXmp) << "the button keeps its code";
+
     program->On("Teach the remote your TV's buttons", {"Next"});
     On("Try the buttons of your TV", {"key 50", "key 56", "key 57"});
 
@@ -384,6 +397,18 @@ TEST_F(LearnedRoad, ButtonsOfShortSpacesAndManyLengthsAreLearnedAsHeard)
         SCOPED_TRACE(keys[button]);
         ExpectPlaysOnceAsHeard(sent[heard.size() - 1 - button], heard[button]);
     }
+    // Each mark and the space after it are 970 us and 135 us for each count of the nibble, however a receiver shares
+    // the time between them.
+    const auto nibbles = [](const std::vector<int>& durations) {
+        CString read;
+        for (std::size_t i = 0; i + 1 < durations.size(); i += 2)
+            if (durations[i + 1] < 5000)
+                read += Format("%X", static_cast<int>(std::lround((durations[i] + durations[i + 1] - 970) / 135.0)));
+        return read;
+    };
+    EXPECT_EQ(nibbles(cableBox), "170F443E1C000300");
+    EXPECT_EQ(nibbles(std::vector(sent[0].durations.begin(), sent[0].durations.begin() + cableBox.size())),
+              nibbles(cableBox));
 }
 
 // The orange ring of the keyboard and the green outline of the key to teach are on one key, and move on together.

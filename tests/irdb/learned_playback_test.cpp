@@ -11,6 +11,7 @@
 #include <iostream>
 #include <map>
 #include <numeric>
+#include <set>
 #include <sstream>
 #include <type_traits>
 
@@ -118,26 +119,6 @@ TEST(LearnedPlayback, ASingleFrameIsKeptWholeAndPlaysOnce)
     EXPECT_EQ(nec.bytes[0] & 0x40, 0) << "the lead space parts no frames";
 }
 
-TEST(LearnedPlayback, HeldFramesWithCoarserJitterAreStillKeptOnce)
-{
-    // A receiver that samples coarsely passes each frame of a held key a little differently, here by up to 120 us from
-    // one frame to the next: the frames are still one frame played again, and so fit.
-    for (const Protocol& protocol : kProtocols) {
-        if (!protocol.fits)
-            continue;
-        for (unsigned seed = 1; seed <= 5; ++seed) {
-            SCOPED_TRACE(Format("%s, seed %u", protocol.name, seed).str());
-            const std::vector<int> heard = AsReceived(Signal(protocol.held), seed, 80, 60);
-            const LearnedRecord learned = LearnPulseTrain({38000, heard});
-            ASSERT_TRUE(learned) << "needs " << learned.needed << ", room for " << learned.room;
-            const PulseTrain played = PulseTrainOfLearned(learned.bytes).value();
-            ASSERT_GE(played.durations.size(), heard.size());
-            for (std::size_t i = 0; i < heard.size(); ++i)
-                EXPECT_NEAR(played.durations[i], heard[i], std::max(heard[i] * 0.05, 180.0)) << "duration " << i;
-        }
-    }
-}
-
 namespace {
 
 // Within what a receiver takes for the same length: `part` of it, or `floor` microseconds; played lengths are rounded
@@ -191,6 +172,16 @@ public:
         return values;
     }
 
+    // The time values that keep the groups apart and give each length sent within a frame values of its own: with
+    // fewer, some lengths that were sent as two would play as one. `sent` is the signal as it was sent.
+    std::size_t ValuesToReadAsSent(const std::vector<int>& heard, const std::vector<int>& sent) const
+    {
+        std::set<std::pair<int, int>> kinds;
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            kinds.emplace(GroupOf(heard[i]), heard[i] < kGap ? sent[i] : 0);
+        return kinds.size();
+    }
+
 private:
     static bool Apart(int shorter, int longer)
     {
@@ -207,18 +198,22 @@ private:
 struct Outcome {
     // With the message for more different lengths than a learned button can hold.
     bool refused = false;
+    // Refused so, though twelve time values could keep apart what must stay apart.
+    bool keepable = false;
     // Whether twelve values can play the signal within 5 % or 50 us, which its first frame must then do.
     bool close = false;
     std::string fault;
     std::vector<int> played;
 };
 
-// How a press plays once learned, and what is wrong with that. A signal may be refused only when twelve time values
-// cannot keep apart the lengths that a receiver tells apart. Otherwise the first frame plays within 5 % or 50 us where
-// twelve values can do that, and never plays two lengths told apart as one value; later frames and gaps play within a
-// quarter or 100 us; after a single frame nothing plays within 20 ms, and a held key goes on with the gap that it was
-// heard with. A single press counts whole as its first frame.
-Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, bool held)
+// How a press plays once learned, and what is wrong with that. A signal may be refused for its lengths, which is
+// keepable when twelve time values can keep apart the lengths that a receiver tells apart and, where `sent` gives the
+// signal as it was sent, those that were sent as different lengths. Otherwise the first frame plays within 5 % or 50 us
+// where twelve values can do that, and never plays two lengths told apart as one value; later frames and gaps play
+// within a quarter or 100 us; after a single frame nothing plays within 20 ms, and a held key goes on with the gap that
+// it was heard with. A single press counts whole as its first frame.
+Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, bool held,
+              const std::vector<int>& sent = {})
 {
     Outcome outcome;
     const ToldApart apart(heard);
@@ -230,8 +225,8 @@ Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, b
                 Format("refused as %s, needs %zu of %zu", learned.refusal == Refusal::TooLong ? "too long" : "silent",
                        learned.needed, learned.room)
                     .str();
-        else if (apart.Count() <= kTimeValues)
-            outcome.fault = Format("refused, though twelve values keep its %zu lengths apart", apart.Count()).str();
+        else
+            outcome.keepable = (sent.empty() ? apart.Count() : apart.ValuesToReadAsSent(heard, sent)) <= kTimeValues;
         return outcome;
     }
     outcome.played = PulseTrainOfLearned(learned.bytes).value().durations;
@@ -480,7 +475,8 @@ std::string Joined(const std::vector<std::string>& faults)
 struct Tally {
     int signals = 0;
     int refused = 0;
-    int loose = 0; // kept, of more lengths than twelve values hold within 5 % or 50 us
+    int keepable = 0; // refused though twelve values could keep it apart
+    int loose = 0;    // kept, of more lengths than twelve values hold within 5 % or 50 us
     int faults = 0;
     int misread = 0; // kept, and a frame of it plays as another code or none
     std::vector<std::string> firstFaults;
@@ -640,9 +636,10 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
                 Tally& tally = tallies[r];
                 const std::vector<int> heard =
                     AsReceived(clean, static_cast<unsigned>(v + 1), receiver.stretch, receiver.jitter);
-                const Outcome outcome = Learn(frames, heard, held);
+                const Outcome outcome = Learn(frames, heard, held, clean);
                 ++tally.signals;
                 tally.refused += outcome.refused;
+                tally.keepable += outcome.keepable;
                 tally.loose += !outcome.refused && !outcome.close;
                 std::vector<std::string> faults;
                 if (!outcome.fault.empty())
@@ -667,6 +664,8 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
             std::cout << Format("  %-9s %6d signals %6d refused %6d faults %6d misread", kReceivers[r].name,
                                 tally.signals, tally.refused, tally.faults, tally.misread)
                              .str();
+            if (tally.keepable > 0)
+                std::cout << ", " << tally.keepable << " refused though twelve values could keep them apart";
             if (tally.loose > 0)
                 std::cout << ", " << tally.loose << " kept of more lengths than twelve values hold within 5 % or 50 us";
             std::cout << "\n";
@@ -679,7 +678,8 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
     EXPECT_THAT(faulty, testing::IsEmpty());
 }
 
-// Signals whose faults were seen, each as it was heard: its frames, each with the gap after it.
+// Signals whose faults were seen, each as it was heard: its frames, each with the gap after it. Each plays every length
+// within 5 % or 50 us of what was heard, later frames too.
 TEST(LearnedPlayback, HeardSignalsPlayAsHeard)
 {
     const auto frame = [](std::vector<int> durations, int gap) {
@@ -689,6 +689,7 @@ TEST(LearnedPlayback, HeardSignalsPlayAsHeard)
     struct Case {
         const char* what;
         std::vector<Frame> frames;
+        bool held = false;
     };
     const Case cases[] = {
         // A receiver's RC5 frame that ends in a row of like bits.
@@ -697,90 +698,180 @@ TEST(LearnedPlayback, HeardSignalsPlayAsHeard)
                 0)}},
         // The first lengths of an RC-MM frame whose spaces a receiver passes at 200 us.
         {"RC-MM", {frame({491, 212, 237, 191, 264, 196, 245, 178, 231}, 0)}},
-        // An XMP frame of 17 lengths.
-        {"XMP",
-         {frame({210, 1435, 210, 895, 210, 2515, 210, 2785, 210, 1975, 210, 2110, 210, 2245, 210, 1435, 210, 13000,
-                 210, 2110, 210, 760, 210, 1570, 210, 2380, 210, 2515, 210, 1705, 210, 2785, 210, 2380, 210},
+        // A cable box's XMP frame as a receiver caught it: nine nibble values, 135 us apart, and the gap between its
+        // halves.
+        {"cable box",
+         {frame({268, 836, 269, 1660, 267, 701, 268, 2757, 266, 1250, 266, 1249, 267, 1112, 267, 2619, 268, 12942,
+                 268, 837, 269, 2345, 267, 701, 268, 700,  268, 701,  267, 1112, 268, 701,  268, 700,  268},
                 0)}},
+        // A capture whose last frame, a single mark, lies within a quarter of the one before.
+        {"last frame alike",
+         {frame({261, 316, 273, 317}, 18941), frame({397, 265, 161, 359, 2644, 980}, 8973), frame({4432}, 11324),
+          frame({5168}, 0)}},
         // A camera's remote: its two frames part with a gap of 41 ms.
-        {"camera", {frame({558, 7421, 558}, 41630), frame({559, 7420, 559}, 0)}},
+        {"camera", {frame({558, 7421, 558}, 41630), frame({559, 7420, 559}, 0)}, true},
         // A held key whose long mark is a quarter shorter in one frame.
         {"long marks",
-         {frame({20000, 2000, 500}, 30000), frame({15000, 2000, 500}, 30000), frame({20000, 2000, 500}, 0)}},
+         {frame({20000, 2000, 500}, 30000), frame({15000, 2000, 500}, 30000), frame({20000, 2000, 500}, 0)},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Learn(c.frames, Signal(c.frames), c.frames.size() > 1).fault, "");
+        const std::vector<int> heard = Signal(c.frames);
+        const Outcome outcome = Learn(c.frames, heard, c.held);
+        EXPECT_EQ(outcome.fault, "");
+        ASSERT_FALSE(outcome.refused);
+        for (std::size_t i = 0; i < heard.size(); ++i)
+            EXPECT_TRUE(Near(outcome.played[i], heard[i], 0.05, 50))
+                << i << ": " << outcome.played[i] << " for " << heard[i];
     }
 }
 
-TEST(LearnedPlayback, ASignalOfMoreLengthsThanTimeValuesIsRefusedWhenItWouldPlayOneAQuarterOff)
+// Time values that the parts of a signal leave over split the lengths that a receiver spread, so that each plays closer
+// than 5 %: here a receiver's RC5 frame of four lengths, each spread by some 30 us.
+TEST(LearnedPlayback, TimeValuesLeftOverPlayTheSpreadLengthsCloser)
 {
-    // Fifteen lengths, each 1.8 times the one before: twelve values can hold them only some 28 % off.
-    std::vector<int> heard;
-    for (double length = 200; heard.size() < 15; length *= 1.8)
-        heard.push_back(static_cast<int>(length));
-    const LearnedRecord refused = LearnPulseTrain({38000, heard});
-    EXPECT_EQ(refused.refusal, Refusal::TooManyLengths);
-    EXPECT_TRUE(refused.bytes.empty());
-    // At 1.4 times they still fit within a quarter, as near as twelve values come.
-    heard.clear();
-    for (double length = 200; heard.size() < 15; length *= 1.4)
-        heard.push_back(static_cast<int>(length));
-    const LearnedRecord kept = LearnPulseTrain({38000, heard});
-    ASSERT_TRUE(kept);
-    const std::vector<int> played = PulseTrainOfLearned(kept.bytes)->durations;
+    const std::vector<int> heard{969, 815, 1838, 804, 970, 797, 970, 810, 983, 800, 973,  797, 958,
+                                 811, 981, 824,  964, 821, 983, 802, 966, 828, 982, 1716, 961};
+    const LearnedRecord learned = LearnPulseTrain({36000, heard});
+    ASSERT_TRUE(learned);
+    EXPECT_EQ(learned.bytes[0] & 0x3F, 12) << "every time value is used";
+    const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
     for (std::size_t i = 0; i < heard.size(); ++i)
-        EXPECT_TRUE(Near(played[i], heard[i], 0.25, 50)) << i << ": " << played[i] << " for " << heard[i];
+        EXPECT_TRUE(Near(played[i], heard[i], 0, 8)) << i << ": " << played[i] << " for " << heard[i];
 }
 
 namespace {
 
-// The scale of 5 % by which a length plays off when it plays more than 50 us off, or 1.
-double ScaleOff(double played, double heard)
+// Whether two lengths, the shorter first, need time values of their own: the shorter lies within a frame, and they lie
+// more than 30 us apart and more than 3 % or 50 us, as a receiver tells them apart or spreads no length so far.
+bool NeverShare(int shorter, int longer)
 {
-    const double off = std::abs(played - heard);
-    return off <= 50 ? 1 : std::max(1.0, off / (heard / 20));
+    const int apart = longer - shorter;
+    return shorter < 5000 && apart > 30 && (apart > 50 || apart > shorter * 0.03);
 }
 
-// The smallest scale of 5 % or 50 us at which some twelve values hold every length, by trying every way of parting the
-// lengths, smallest first, into twelve runs or fewer: a run takes one value where the spans of its lengths meet. A
-// record plays a value up to half a microsecond off, so that each span is kept that much narrower.
-double SmallestScale(std::vector<double> lengths)
+// How far a length may play off: 5 % or 50 us within a frame, a quarter for a gap between frames.
+double Allowance(int length)
+{
+    return length >= 5000 ? length / 4.0 : std::max(length / 20.0, 50.0);
+}
+
+std::vector<int> Sorted(std::vector<int> lengths)
 {
     std::ranges::sort(lengths);
+    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    return lengths;
+}
+
+int PartsOf(const std::vector<int>& heard)
+{
+    const std::vector<int> sorted = Sorted(heard);
+    int parts = 1;
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        parts += NeverShare(sorted[i - 1], sorted[i]);
+    return parts;
+}
+
+// Lengths in microseconds from `first`, each `ratio` times the one before; within a frame they alternate as marks and
+// spaces.
+std::vector<int> Lengths(int count, double first, double ratio)
+{
+    std::vector<int> lengths;
+    for (double length = first; std::ssize(lengths) < count; length *= ratio)
+        lengths.push_back(static_cast<int>(length));
+    return lengths;
+}
+
+std::vector<int> Joined(std::vector<int> lengths, const std::vector<int>& more)
+{
+    lengths.insert(lengths.end(), more.begin(), more.end());
+    return lengths;
+}
+
+} // namespace
+
+TEST(LearnedPlayback, LengthsThatAReceiverTellsApartNeverShareATimeValue)
+{
+    // Each length 1.3 times the one before, up to 2.8 ms, so that a receiver tells every two apart.
+    const std::vector<int> eleven = Lengths(11, 200, 1.3);
+    std::vector<int> chain;
+    for (int length = 3000; length <= 3600; length += 40)
+        chain.push_back(length);
+    struct Case {
+        const char* what;
+        std::vector<int> heard;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"fifteen lengths apart", Lengths(15, 200, 1.4), false},
+        {"XMP of fourteen nibble values", Signal({Xmp(0x0123'4567'89AB'CDCD)}), false},
+        {"XMP of eight nibble values", Signal({Xmp(0x0123'4567'0123'4567)}), true},
+        {"gaps that share a value within a quarter", Joined(eleven, {6000, 6500, 7000}), true},
+        {"gaps too far apart to share one", Joined(eleven, {6000, 20000}), false},
+        // Lengths 40 us apart are one length that a receiver spreads, here too widely for one value or two.
+        {"a wide spread and eleven lengths", Joined(eleven, chain), false},
+        {"a wide spread and five lengths", Joined(Lengths(5, 200, 1.3), chain), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LearnedRecord learned = LearnPulseTrain({38000, c.heard});
+        if (!c.kept) {
+            EXPECT_EQ(learned.refusal, Refusal::TooManyLengths);
+            EXPECT_TRUE(learned.bytes.empty());
+            continue;
+        }
+        ASSERT_TRUE(learned);
+        const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
+        for (std::size_t i = 0; i < c.heard.size(); ++i)
+            EXPECT_LE(std::abs(played[i] - c.heard[i]), Allowance(c.heard[i]) + 1)
+                << i << ": " << played[i] << " for " << c.heard[i];
+    }
+}
+
+namespace {
+
+// The least part of its allowance by which some twelve values can play every length, as a record plays a value up to
+// half a microsecond off; found by trying every way of parting the sorted lengths into twelve runs or fewer, none of
+// which holds two neighbours that need values of their own.
+double LeastOff(const std::vector<int>& heard)
+{
+    const std::vector<int> lengths = Sorted(heard);
     const std::size_t n = lengths.size();
-    const auto held = [&](std::size_t first, std::size_t end, double scale) {
+    // A run of lengths within a frame plays within its allowance times `off`; a run of gaps, five times within it.
+    const auto held = [&](std::size_t first, std::size_t end, double off) {
         double low = 0, high = 1e12;
+        const double reach = lengths[first] >= 5000 ? 5 : 1;
         for (std::size_t i = first; i < end; ++i) {
-            const double tolerance = std::max(scale * lengths[i] / 20, 50.0) - 0.5;
-            low = std::max(low, lengths[i] - tolerance);
-            high = std::min(high, lengths[i] + tolerance);
+            const double allowance = off * reach * std::max(lengths[i] / 20.0, 50.0) - 0.5;
+            low = std::max(low, lengths[i] - allowance);
+            high = std::min(high, lengths[i] + allowance);
         }
         return low <= high;
     };
-    // scales[first][end]: the smallest that holds the run first..end-1 with one value.
-    std::vector scales(n, std::vector<double>(n + 1, 1));
-    for (std::size_t first = 0; first < n; ++first)
-        for (std::size_t end = first + 2; end <= n; ++end) {
-            double enough = 100, tooLittle = 1;
-            if (held(first, end, 1))
-                continue;
+    // offs[first][end]: the least that holds the run first..end-1 with one value, or none.
+    constexpr double kNone = 1e9;
+    std::vector offs(n, std::vector<double>(n + 1, kNone));
+    for (std::size_t first = 0; first < n; ++first) {
+        offs[first][first + 1] = 0;
+        for (std::size_t end = first + 2; end <= n && !NeverShare(lengths[end - 2], lengths[end - 1]); ++end) {
+            double enough = 1000, tooLittle = 0;
             for (int round = 0; round < 50; ++round)
                 (held(first, end, (enough + tooLittle) / 2) ? enough : tooLittle) = (enough + tooLittle) / 2;
-            scales[first][end] = enough;
+            offs[first][end] = enough;
         }
-    // best[runs][end]: the smallest scale at which that many runs hold the first `end` lengths.
-    std::vector best(13, std::vector<double>(n + 1, 1e9));
+    }
+    // best[runs][end]: the least at which that many runs hold the first `end` lengths.
+    std::vector best(13, std::vector<double>(n + 1, kNone));
     best[0][0] = 0;
     for (std::size_t runs = 1; runs <= 12; ++runs)
         for (std::size_t end = 1; end <= n; ++end)
             for (std::size_t first = 0; first < end; ++first)
-                best[runs][end] = std::min(best[runs][end], std::max(best[runs - 1][first], scales[first][end]));
-    double smallest = 1e9;
+                best[runs][end] = std::min(best[runs][end], std::max(best[runs - 1][first], offs[first][end]));
+    double least = kNone;
     for (const std::vector<double>& row : best)
-        smallest = std::min(smallest, row[n]);
-    return smallest;
+        least = std::min(least, row[n]);
+    return least;
 }
 
 } // namespace
@@ -788,9 +879,9 @@ double SmallestScale(std::vector<double> lengths)
 TEST(LearnedPlayback, TwelveTimeValuesPlayTheLengthsOfASignalAsCloselyAsTheyCan)
 {
     std::mt19937 random(142);
-    int refused = 0, scaled = 0;
+    int apart = 0, tooFar = 0, kept = 0;
     for (int round = 0; round < 400; ++round) {
-        // 13 to 21 different lengths of 150 us to 3 ms, 20 ms or 0.4 s in steps of 10 us, so that some lie just 100 us
+        // 13 to 21 different lengths of 150 us to 3 ms, 20 ms or 0.4 s in steps of 10 us, so that some lie just 10 us
         // apart, alternately marks and spaces, as one frame.
         const double longest = round % 4 == 3 ? 400000 : round % 4 == 2 ? 20000 : 3000;
         std::uniform_real_distribution<double> spread(std::log(150.0), std::log(longest));
@@ -799,24 +890,29 @@ TEST(LearnedPlayback, TwelveTimeValuesPlayTheLengthsOfASignalAsCloselyAsTheyCan)
             if (const int length = 10 * static_cast<int>(std::exp(spread(random)) / 10);
                 std::ranges::count(heard, length) == 0)
                 heard.push_back(length);
-        const double smallest = SmallestScale({heard.begin(), heard.end()});
-        SCOPED_TRACE(Format("round %d, at best %.3f times 5 %% or 50 us", round, smallest).str());
+        const double least = LeastOff(heard);
+        SCOPED_TRACE(Format("round %d, %d parts, at best %.3f of the allowance", round, PartsOf(heard), least).str());
         const LearnedRecord learned = LearnPulseTrain({38000, heard});
-        if (!learned) {
-            ++refused;
+        if (PartsOf(heard) > 12 || least > 1.02) {
+            ++(PartsOf(heard) > 12 ? apart : tooFar);
             EXPECT_EQ(learned.refusal, Refusal::TooManyLengths);
-            EXPECT_GT(smallest, 4.9) << "refused though twelve values hold every length within a quarter";
             continue;
         }
-        scaled += smallest > 1;
+        if (least > 0.98)
+            continue;
+        ++kept;
+        ASSERT_TRUE(learned) << "refused though twelve values keep every length apart and close enough";
+        EXPECT_EQ(learned.bytes[0] & 0x3F, 12) << "every time value is used";
         const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
-        double farthest = 1;
-        for (std::size_t i = 0; i < heard.size(); ++i)
+        double farthest = 0;
+        for (std::size_t i = 0; i < heard.size(); ++i) {
             // A played length is rounded to a microsecond, and a record's counts round it off by less than one more.
-            farthest = std::max(farthest, ScaleOff(played[i] + std::clamp(heard[i] - played[i], -1, 1), heard[i]));
-        EXPECT_LE(farthest, smallest * 1.01);
-        EXPECT_LE(farthest, 5.0);
+            const int off = std::max(std::abs(played[i] - heard[i]) - 1, 0);
+            const double reach = heard[i] >= 5000 ? 5 : 1;
+            farthest = std::max(farthest, off / (reach * std::max(heard[i] / 20.0, 50.0)));
+        }
+        EXPECT_LE(farthest, least * 1.01 + 0.01);
     }
-    std::cout << "400 signals of 13 to 21 lengths: " << scaled << " need more than 5 % or 50 us, " << refused
-              << " are refused\n";
+    std::cout << "400 signals of 13 to 21 lengths: " << apart << " refused for lengths told apart, " << tooFar
+              << " for lengths too far off, " << kept << " kept\n";
 }

@@ -129,9 +129,12 @@ TEST(IrLearning, ASignalWithJitterKeepsItsBits)
     for (std::size_t round = 0; round < 20 * std::size(kPublished); ++round) {
         const PublishedCode& code = kPublished[round % std::size(kPublished)];
         PulseTrain heard = StarterTrain(code.classId, code.setupNumber, code.buttonId);
+        // As a receiver passes it: each length up to 1 % and 20 us off.
         for (int& duration : heard.durations)
-            duration += duration * (static_cast<int>(random() % 201) - 100) / 1000;
-        const PulseTrain played = PulseTrainOfLearned(LearnPulseTrain(heard).bytes).value();
+            duration += duration * (static_cast<int>(random() % 21) - 10) / 1000 + static_cast<int>(random() % 41) - 20;
+        const LearnedRecord learned = LearnPulseTrain(heard);
+        ASSERT_TRUE(learned) << "refused: needs " << learned.needed << ", room for " << learned.room;
+        const PulseTrain played = PulseTrainOfLearned(learned.bytes).value();
         EXPECT_NEAR(played.carrierHz, code.carrierHz, code.carrierHz / 50);
         // Well short of the third that would turn one length into another.
         ExpectBeginsWith(played, code.frame, 0.2);

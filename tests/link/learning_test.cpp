@@ -300,8 +300,11 @@ TEST_F(Learning, ASignalThatIsComingInKeepsItsButtonPastTheGiveUp)
     EXPECT_EQ(heard.back().first, 3);
 }
 
-TEST_F(Learning, AnotherButtonChosenWhileASignalIsComingInWaitsForIt)
+// A button chosen while a signal is coming in waits for it, and then for what it came to to be read to its end; so
+// does one chosen while "GOOD!" or "FAILED!" is shown.
+TEST_F(Learning, AnotherButtonChosenWhileASignalIsComingInWaitsForItAndForItsResultToBeRead)
 {
+    std::int64_t shown = 0;
     learning.SelectButton(7);
     EXPECT_EQ(StepUntilTextChanges(), "READY...");
     Point("half.txt", "carrier 38000\n+9000 -4500");
@@ -312,6 +315,32 @@ TEST_F(Learning, AnotherButtonChosenWhileASignalIsComingInWaitsForIt)
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].first, 7);
     EXPECT_EQ(learning.GetSlotState(7), State::Learned);
-    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    EXPECT_EQ(StepUntilTextChanges(shown), "READY...");
+    EXPECT_GE(shown, CUsbLearning::kShowMilliseconds);
     EXPECT_EQ(learning.GetSelectedButton(), 9);
+
+    // A signal of no use: the failure stays as long.
+    Point("short.txt", "+500\n");
+    learning.OnTimer();
+    learning.SelectButton(8);
+    EXPECT_EQ(StepUntilTextChanges(), "FAIL! RETRY...");
+    EXPECT_EQ(heard.back().first, 9);
+    EXPECT_EQ(StepUntilTextChanges(shown), "READY...");
+    EXPECT_GE(shown, CUsbLearning::kShowMilliseconds);
+    EXPECT_EQ(learning.GetSelectedButton(), 8);
+
+    Point("good.txt", "+500 -500 +500\n");
+    EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+    learning.SelectButton(9);
+    EXPECT_EQ(StepUntilTextChanges(shown), "READY...");
+    EXPECT_GE(shown, CUsbLearning::kShowMilliseconds);
+    EXPECT_EQ(learning.GetSelectedButton(), 9);
+
+    CString text;
+    while ((text = StepUntilTextChanges()) != "FAILED!")
+        ASSERT_TRUE(text == "READY..." || text == "TIME OUT! RETRY...") << text.str();
+    learning.SelectButton(7);
+    EXPECT_EQ(StepUntilTextChanges(shown), "READY...");
+    EXPECT_GE(shown, CUsbLearning::kShowMilliseconds);
+    EXPECT_EQ(learning.GetSelectedButton(), 7);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -74,43 +75,52 @@ std::uint32_t SpaceOf(std::uint8_t pair, std::span<const std::uint32_t> steps)
     return step < steps.size() ? steps[step] : 0;
 }
 
-std::uint32_t LengthOf(std::size_t nibble, std::span<const std::uint32_t> steps)
+std::size_t NibbleOf(ByteView pairs, std::size_t state)
 {
-    return nibble >= 1 && nibble <= steps.size() ? steps[nibble - 1] : 0;
+    return state % 2 == 0 ? pairs[state / 2] >> 4 : pairs[state / 2] & 0x0F;
 }
 
-// Whether a receiver takes a played length for the heard one: within a quarter of it, or 100 us.
-bool PlaysAs(std::uint32_t played, std::uint32_t heard)
+// Where the first frame ends: at the first space long enough to part frames, or with the signal.
+std::size_t FirstFrameEnd(std::span<const std::uint32_t> heard)
 {
-    constexpr std::uint32_t kCloseEnough = 1000;
-    return std::max(played, heard) - std::min(played, heard) <= std::max(heard / 4, kCloseEnough);
+    for (std::size_t state = 1; state + 1 < heard.size(); state += 2)
+        if (heard[state] >= kShortestGap)
+            return state;
+    return heard.size();
 }
 
 // Whether the pairs kept and then their repeated part over and over, as a held key sends them, give back every mark
-// and space that was heard. The space after the last mark was not heard: the record's final gap stands for it. The
-// repeated part ends in a gap that parts frames, so that a row of like bits within a frame is not taken for one; and
-// what plays after the end of what was heard waits a gap, of 20 ms at least when the repeated part was not heard again
-// whole, as after a single frame.
+// and space that was heard: the first frame with the steps that it was heard with, so that it plays as closely as the
+// steps can, and the rest as a receiver takes them. The space after the last mark was not heard: the record's final
+// gap stands for it. The repeated part ends in a gap that parts frames, so that a row of like bits within a frame is
+// not taken for one; and what plays after the end of what was heard waits a gap, of 20 ms at least when the repeated
+// part was not heard again whole, as after a single frame.
 bool PlaysAsHeard(ByteView pairs, const Repeat& repeat, std::span<const std::uint32_t> heard,
-                  std::span<const std::uint32_t> steps)
+                  const YRLearnTimeStep& steps)
 {
+    const std::vector<std::uint32_t>& lengths = steps.GetLengths();
     if (repeat.keep > pairs.size() || repeat.from >= repeat.keep || 2 * pairs.size() != heard.size())
         return false;
     const std::size_t period = repeat.keep - repeat.from;
     const std::size_t playedPairs = repeat.keep + kPlayedTurns * period;
-    if (SpaceOf(pairs[repeat.keep - 1], steps) < kShortestGap)
+    if (SpaceOf(pairs[repeat.keep - 1], lengths) < kShortestGap)
         return false;
     const auto played = [&](std::size_t state) {
         const std::size_t pair = state / 2 < repeat.keep ? state / 2 : repeat.from + (state / 2 - repeat.keep) % period;
-        return LengthOf(state % 2 == 0 ? pairs[pair] >> 4 : pairs[pair] & 0x0F, steps);
+        return NibbleOf(pairs, 2 * pair + state % 2);
     };
-    for (std::size_t state = 0; state + 1 < heard.size(); ++state)
-        if (!PlaysAs(played(state), heard[state]))
+    const std::size_t firstFrameEnd = FirstFrameEnd(heard);
+    for (std::size_t state = 0; state + 1 < heard.size(); ++state) {
+        const std::size_t nibble = played(state);
+        if (state < firstFrameEnd ? nibble != NibbleOf(pairs, state)
+                                  : nibble < 1 || nibble > lengths.size() || !steps.TakesFor(nibble - 1, heard[state]))
             return false;
+    }
     if (playedPairs <= pairs.size())
         return true;
     const bool heardAgain = pairs.size() >= repeat.keep + period;
-    return played(heard.size() - 1) >= (heardAgain ? kShortestGap : kShortestRepeatGap);
+    const std::size_t last = played(heard.size() - 1);
+    return last >= 1 && last <= lengths.size() && lengths[last - 1] >= (heardAgain ? kShortestGap : kShortestRepeatGap);
 }
 
 // The frames of a signal, in pairs: each ends in a space long enough to part frames, or at the signal's end.
@@ -125,13 +135,14 @@ std::vector<std::size_t> FindFrameGaps(std::span<const std::uint32_t> lengths, s
 }
 
 // For frames whose lengths differ a little from one frame to the next, as a receiver passes them, so that their
-// pairs differ too: the first turn of frames, from one of the first two on, that `plays` takes.
+// pairs differ too: the first turn of frames, from one of the first two on and heard to begin again, that `plays`
+// takes.
 std::optional<Repeat> FindAlikeFrames(std::span<const std::uint32_t> lengths, std::size_t pairCount,
                                       const std::function<bool(const Repeat&)>& plays)
 {
     const std::vector<std::size_t> ends = FindFrameGaps(lengths, pairCount);
-    for (std::size_t period = 1; 2 * period <= ends.size(); ++period) {
-        for (std::size_t first = 0; first < 2 && first + 2 * period <= ends.size(); ++first) {
+    for (std::size_t period = 1; period < ends.size(); ++period) {
+        for (std::size_t first = 0; first < 2 && first + period < ends.size(); ++first) {
             const Repeat repeat{first == 0 ? 0 : ends[first - 1], ends[first + period - 1]};
             if (plays(repeat))
                 return repeat;
@@ -140,99 +151,172 @@ std::optional<Repeat> FindAlikeFrames(std::span<const std::uint32_t> lengths, st
     return std::nullopt;
 }
 
-// The pairs with each length of the part that repeats played as the mean of that length over the turns heard, for a
-// receiver that passes each frame of a held key more coarsely than their first may stand for the rest.
-Bytes PlayedAsTheirMean(ByteView pairs, const Repeat& repeat, std::span<const std::uint32_t> heard,
-                        const YRLearnTimeStep& steps)
+// How far a step may lie from a length within a frame that it stands for, in units of 100 ns: 5 % or 50 us. A gap
+// between frames may lie five times as far off, a quarter.
+double Allowance(std::uint32_t length)
 {
-    Bytes averaged = ToBytes(pairs);
-    const std::size_t period = 2 * (repeat.keep - repeat.from);
-    for (std::size_t state = 2 * repeat.from; state < 2 * repeat.keep && state < heard.size(); ++state) {
-        double sum = 0;
-        int turns = 0;
-        for (std::size_t turn = state; turn + 1 < heard.size() || turn == state; turn += period, ++turns)
-            sum += heard[turn];
-        const auto nibble = static_cast<std::uint8_t>(1 + steps.IndexOf(static_cast<std::uint32_t>(sum / turns)));
-        std::uint8_t& pair = averaged[state / 2];
-        pair = state % 2 == 0 ? static_cast<std::uint8_t>(nibble << 4 | (pair & 0x0F)) : (pair & 0xF0) | nibble;
-    }
-    return averaged;
+    return std::max(length / 20.0, 500.0);
 }
 
-// How far a step may lie from a length that it stands for, in units of 100 ns: at a scale of 1, 5 % or 50 us, less what
-// a record's counts round off; at a scale of 5, a quarter.
-double Tolerance(std::uint32_t length, double scale)
+// Whether a receiver tells two lengths apart, the shorter first: they lie more than 3 % and 30 us apart, and the
+// shorter is no gap between frames. Closer ones are one length that the receiver spreads a little differently each
+// time.
+bool ToldApart(std::uint32_t shorter, std::uint32_t longer)
+{
+    constexpr std::uint32_t kSpread = 300;
+    const std::uint32_t apart = longer - shorter;
+    return shorter < kShortestGap && apart > kSpread && 100 * std::uint64_t{apart} > 3 * std::uint64_t{shorter};
+}
+
+// Whether one step may stand for two neighbouring lengths: they are not told apart, and lie within 50 us of each other
+// or are gaps. A receiver spreads one length by some 40 us each way at the most, so that two long spaces of a signal
+// that counts in steps of 135 us, which may lie within 3 % of each other, keep steps of their own.
+bool MayShare(std::uint32_t shorter, std::uint32_t longer)
+{
+    constexpr std::uint32_t kWidestSpread = 500;
+    return !ToldApart(shorter, longer) && (shorter >= kShortestGap || longer - shorter <= kWidestSpread);
+}
+
+// Neighbouring lengths that one step stands for, as indices into the sorted lengths: `first` up to `end`.
+struct Group {
+    std::size_t first;
+    std::size_t end;
+};
+
+// How far the step of a group plays its farthest length off, as a part of its allowance: more than 1 is too far. The
+// step lies between the group's ends, as far from each as their allowances are wide, and a record's counts play it up
+// to 0.5 us further off.
+double OffOf(std::span<const std::uint32_t> ascending, const Group& group)
 {
     constexpr double kRoundedOff = 5;
-    return std::max(scale * length / 20, 500.0) - kRoundedOff;
+    constexpr double kGapReach = 5;
+    const std::uint32_t low = ascending[group.first];
+    const std::uint32_t high = ascending[group.end - 1];
+    const double reach = low >= kShortestGap ? kGapReach : 1;
+    return high == low ? 0 : (high - low + 2 * kRoundedOff) / (Allowance(low) + Allowance(high)) / reach;
 }
 
-// Groups neighbouring lengths, smallest first, each group as many as one step can stand for within the tolerance at
-// that scale; none when that takes more than `most`. Each group's step lies equally far from its ends, by their
-// tolerance.
-std::vector<std::uint32_t> GroupLengths(std::span<const std::uint32_t> ascending, double scale, std::size_t most)
+std::uint32_t StepOf(std::span<const std::uint32_t> ascending, const Group& group)
 {
-    std::vector<std::uint32_t> steps;
+    // A record plays a time value some 0.7 us short: one count less, and cut to 100 ns.
+    constexpr double kPlayedShort = 7;
+    const double low = ascending[group.first];
+    const double high = ascending[group.end - 1];
+    const double lowAllowance = Allowance(ascending[group.first]);
+    const double highAllowance = Allowance(ascending[group.end - 1]);
+    return static_cast<std::uint32_t>(
+        std::lround((low * highAllowance + high * lowAllowance) / (lowAllowance + highAllowance) + kPlayedShort));
+}
+
+// The fewest groups that stand for the sorted lengths with none played further off than `off`, each within a run of
+// lengths that may share a step: each takes as many lengths as it can. Taking as many as one can never needs more
+// groups than any other way of parting them.
+std::vector<Group> GroupAt(std::span<const std::uint32_t> ascending, std::span<const std::size_t> runs, double off)
+{
+    std::vector<Group> groups;
     for (std::size_t first = 0; first < ascending.size();) {
-        if (steps.size() == most)
-            return {};
-        const double low = ascending[first];
-        const double lowTolerance = Tolerance(ascending[first], scale);
-        std::size_t last = first;
-        while (last + 1 < ascending.size() &&
-               ascending[last + 1] - Tolerance(ascending[last + 1], scale) <= low + lowTolerance)
-            ++last;
-        const double high = ascending[last];
-        const double highTolerance = Tolerance(ascending[last], scale);
-        // A record plays a time value some 0.7 us short: one count less, and cut to 100 ns.
-        constexpr double kPlayedShort = 7;
-        steps.push_back(static_cast<std::uint32_t>(
-            std::lround((low * highTolerance + high * lowTolerance) / (lowTolerance + highTolerance) + kPlayedShort)));
-        first = last + 1;
+        Group group{first, first + 1};
+        while (group.end < ascending.size() && runs[group.end] == runs[first] &&
+               OffOf(ascending, {first, group.end + 1}) <= off)
+            ++group.end;
+        groups.push_back(group);
+        first = group.end;
     }
-    return steps;
+    return groups;
+}
+
+// Splits a group of more than one length where its two halves play their lengths closest.
+std::pair<Group, Group> Split(std::span<const std::uint32_t> ascending, const Group& group)
+{
+    const auto worse = [&](std::size_t at) {
+        return std::max(OffOf(ascending, {group.first, at}), OffOf(ascending, {at, group.end}));
+    };
+    std::size_t best = group.first + 1;
+    for (std::size_t at = best + 1; at < group.end; ++at)
+        if (worse(at) < worse(best))
+            best = at;
+    return {{group.first, best}, {best, group.end}};
+}
+
+// The groups, at most twelve and at least one for each run, whose farthest length plays as little off as can be: the
+// least that that many groups can come to, found by halving. Then each step left over splits the group that plays
+// farthest off.
+std::vector<Group> ChooseGroups(std::span<const std::uint32_t> ascending, std::span<const std::size_t> runs)
+{
+    constexpr std::size_t kMostSteps = YRLearnTimeStep::kMostSteps;
+    double enough = 0;
+    for (const Group& run : GroupAt(ascending, runs, std::numeric_limits<double>::infinity()))
+        enough = std::max(enough, OffOf(ascending, run));
+    // Close enough once it is known to a thousandth.
+    constexpr double kPrecision = 1e-3;
+    double tooLittle = 0;
+    while (ascending.size() > kMostSteps && enough - tooLittle > enough * kPrecision) {
+        const double off = (tooLittle + enough) / 2;
+        (GroupAt(ascending, runs, off).size() <= kMostSteps ? enough : tooLittle) = off;
+    }
+    std::vector<Group> groups = GroupAt(ascending, runs, enough);
+    while (!groups.empty() && groups.size() < kMostSteps) {
+        const auto worst =
+            std::ranges::max_element(groups, std::less(), [&](const Group& group) { return OffOf(ascending, group); });
+        if (worst->end - worst->first < 2)
+            break;
+        const auto [low, high] = Split(ascending, *worst);
+        *worst = high;
+        groups.insert(worst, low);
+    }
+    return groups;
 }
 
 } // namespace
 
 YRLearnTimeStep::YRLearnTimeStep(std::span<const std::uint32_t> stateLengths)
-    : m_lengths(stateLengths.begin(), stateLengths.end())
 {
-    std::ranges::sort(m_lengths);
-    m_lengths.erase(std::unique(m_lengths.begin(), m_lengths.end()), m_lengths.end());
-    if (m_lengths.size() > kMostSteps)
-        Fit(std::move(m_lengths));
-    std::ranges::reverse(m_lengths);
-}
-
-// The tolerance itself when that leaves few enough steps, so that lengths that a receiver passes a little differently
-// from one frame to the next share one; else the smallest scale of it that does, found by halving. At a scale of 19 a
-// step stands for lengths up to 39 times apart, and twelve steps for any that a signal has.
-void YRLearnTimeStep::Fit(std::vector<std::uint32_t> ascending)
-{
-    if (m_lengths = GroupLengths(ascending, 1, kMostSteps); !m_lengths.empty())
-        return;
-    double enough = 19;
-    double tooLittle = 1;
-    for (int round = 0; round < 40; ++round) {
-        const double scale = (tooLittle + enough) / 2;
-        (GroupLengths(ascending, scale, kMostSteps).empty() ? tooLittle : enough) = scale;
+    std::vector<std::uint32_t> ascending(stateLengths.begin(), stateLengths.end());
+    std::ranges::sort(ascending);
+    ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
+    // The parts of the lengths, and the runs of them that one step may stand for.
+    std::vector<std::size_t> parts(ascending.size());
+    std::vector<std::size_t> runs(ascending.size());
+    for (std::size_t i = 1; i < ascending.size(); ++i) {
+        parts[i] = parts[i - 1] + (ToldApart(ascending[i - 1], ascending[i]) ? 1 : 0);
+        runs[i] = runs[i - 1] + (MayShare(ascending[i - 1], ascending[i]) ? 0 : 1);
     }
-    m_lengths = GroupLengths(ascending, enough, kMostSteps);
-    if (m_lengths.empty())
-        m_lengths = GroupLengths(ascending, enough, ascending.size());
-    m_lengths.erase(std::unique(m_lengths.begin(), m_lengths.end()), m_lengths.end());
+    m_apart = runs.empty() || runs.back() < kMostSteps;
+    const std::vector<Group> groups = ChooseGroups(ascending, m_apart ? runs : std::vector<std::size_t>(runs.size()));
+    // A signal of no more lengths than steps keeps each length as it is.
+    const bool grouped = ascending.size() > kMostSteps;
+    for (std::size_t i = groups.size(); i-- > 0;) {
+        const Group& group = groups[i];
+        const std::uint32_t low = ascending[group.first];
+        const std::uint32_t below = i > 0 ? ascending[groups[i - 1].end - 1] : 0;
+        m_lengths.push_back(grouped ? StepOf(ascending, group) : low);
+        m_lowerBounds.push_back(i > 0 ? below + (low - below + 1) / 2 : 0);
+        m_parts.push_back(parts[group.first]);
+    }
 }
 
 int YRLearnTimeStep::IndexOf(std::uint32_t length) const
 {
     std::size_t index = 0;
-    for (; index + 1 < m_lengths.size(); ++index) {
-        const std::uint32_t midpoint = std::midpoint(m_lengths[index + 1], m_lengths[index]);
-        if (std::uint64_t{length} + 1 >= midpoint)
-            break;
-    }
+    while (index + 1 < m_lengths.size() && length < m_lowerBounds[index])
+        ++index;
     return static_cast<int>(index);
+}
+
+bool YRLearnTimeStep::PlaysClose(std::uint32_t played, std::uint32_t heard)
+{
+    const std::uint32_t off = std::max(played, heard) - std::min(played, heard);
+    return heard >= kShortestGap ? off <= heard / 4 : off <= Allowance(heard);
+}
+
+bool YRLearnTimeStep::TakesFor(std::size_t step, std::uint32_t heard) const
+{
+    constexpr std::uint32_t kJitter = 1000;
+    const std::uint32_t played = m_lengths[step];
+    const std::uint32_t off = std::max(played, heard) - std::min(played, heard);
+    if (played >= kShortestGap && heard >= kShortestGap)
+        return off <= heard / 4;
+    return off <= std::max(heard / 4, kJitter) && m_parts[step] == m_parts[static_cast<std::size_t>(IndexOf(heard))];
 }
 
 LearnedBits wl_StoreBits(std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps)
@@ -257,7 +341,7 @@ void wl_ProcessForRepeat(LearnedBits& bits, std::span<const std::uint32_t> state
         return;
 
     const std::function<bool(const Repeat&)> plays = [&](const Repeat& repeat) {
-        return PlaysAsHeard(bits.pairs, repeat, stateLengths, lengths);
+        return PlaysAsHeard(bits.pairs, repeat, stateLengths, steps);
     };
     std::optional<Repeat> repeat;
     for (const Repeat& candidate : CompareFrames(bits.pairs, ends))
@@ -267,18 +351,6 @@ void wl_ProcessForRepeat(LearnedBits& bits, std::span<const std::uint32_t> state
         repeat = FindPeriod(bits.pairs, dataOffset, plays);
     if (!repeat)
         repeat = FindAlikeFrames(stateLengths, bits.pairs.size(), plays);
-    if (!repeat) {
-        // Only for a part heard three times, so that the two halves of one frame are never taken for a held key.
-        repeat = FindAlikeFrames(stateLengths, bits.pairs.size(), [&](const Repeat& candidate) {
-            if (bits.pairs.size() < candidate.keep + 2 * (candidate.keep - candidate.from))
-                return false;
-            Bytes averaged = PlayedAsTheirMean(bits.pairs, candidate, stateLengths, steps);
-            if (!PlaysAsHeard(averaged, candidate, stateLengths, lengths))
-                return false;
-            bits.pairs = std::move(averaged);
-            return true;
-        });
-    }
     if (repeat) {
         bits.repeatFrom = repeat->from;
         bits.pairs.resize(repeat->keep);

@@ -3,22 +3,37 @@
 #include "platform/bytes.h"
 
 // The few lengths that stand for all states of a learned signal, longest first.
+//
+// Lengths that a receiver tells apart never share a step: sorted, the lengths within a frame part wherever two
+// neighbours lie more than 3 % and 30 us apart, and each such part has steps of its own. Closer lengths are one length
+// that the receiver spreads, and gaps between frames may share a step with each other; but a step never stands for two
+// neighbours within a frame more than 50 us apart. Steps that these leave over go where they make the largest error
+// smallest.
 class YRLearnTimeStep {
 public:
     static constexpr std::size_t kMostSteps = 12;
 
-    // Every length of its own, or, when there are more than a record holds, as few as that which stand for them as
-    // closely as they can: each length within 5 % or 50 us of its step where that can be done.
     explicit YRLearnTimeStep(std::span<const std::uint32_t> stateLengths);
 
     const std::vector<std::uint32_t>& GetLengths() const { return m_lengths; }
-    // The step that is nearest; the longer one where two are about as near.
+    // The step that stands for a length of the signal; for another length, the step whose lengths lie nearest.
     int IndexOf(std::uint32_t length) const;
+    // False when the signal's lengths need more steps than a record has, so that some that a receiver tells apart had
+    // to share one: the steps then stand for all lengths as closely as they can, whatever their parts.
+    bool KeepsApart() const { return m_apart; }
+    // Whether a step plays a length that it stands for as closely as a learned code must: a length within a frame
+    // within 5 % or 50 us, a gap between frames within a quarter.
+    static bool PlaysClose(std::uint32_t played, std::uint32_t heard);
+    // Whether a receiver takes the length of a step, played in place of a heard length of the signal, for that length:
+    // a gap within a quarter of a gap; another length within a quarter or 100 us, and not told apart from it.
+    bool TakesFor(std::size_t step, std::uint32_t heard) const;
 
 private:
-    void Fit(std::vector<std::uint32_t> ascending);
-
     std::vector<std::uint32_t> m_lengths;
+    // Of each step: the least length that it stands for, and the part of the signal's lengths that it lies in.
+    std::vector<std::uint32_t> m_lowerBounds;
+    std::vector<std::size_t> m_parts;
+    bool m_apart = true;
 };
 
 // A signal as one byte for each mark and space. The nibbles count the time steps from 1.
@@ -33,7 +48,8 @@ struct LearnedBits {
 };
 
 LearnedBits wl_StoreBits(std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps);
-// Cuts the bits after the first turn of the part that repeats, when playing them gives back what was heard; else keeps
-// them whole. `dataOffset` is where they will stand in their record.
+// Cuts the bits after the first turn of the part that repeats, when playing them gives back what was heard, the first
+// frame with the steps that it was heard with; else keeps them whole. `dataOffset` is where they will stand in their
+// record.
 void wl_ProcessForRepeat(LearnedBits& bits, std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps,
                          int dataOffset);

@@ -241,8 +241,8 @@ bool YRLearn::DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrier
     for (std::size_t i = 0; i < lengths.size(); ++i)
         SetTimeValue(i, std::ceil(static_cast<double>(lengths[i]) / m_form.timeScale - 0.5));
     const bool mistimed = std::ranges::any_of(states, [&](std::uint32_t length) {
-        const std::uint32_t played = PlayedLength(TimeValue(static_cast<std::size_t>(steps.IndexOf(length))));
-        return std::max(played, length) - std::min(played, length) > std::max(length / 4, 500u);
+        return !YRLearnTimeStep::PlaysClose(PlayedLength(TimeValue(static_cast<std::size_t>(steps.IndexOf(length)))),
+                                            length);
     });
     LearnedBits bits = wl_StoreBits(states, steps);
     if (!signal.GetCCFDisabledRepeating())
@@ -250,6 +250,7 @@ bool YRLearn::DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrier
     if (bits.playOnce)
         m_record[0] |= kNoRepeat;
     StoreBits(bits);
+    m_fit.merged = !steps.KeepsApart();
     m_fit.mistimed = mistimed;
     return true;
 }

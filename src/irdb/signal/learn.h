@@ -43,11 +43,13 @@ public:
     // The carrier is in thousandths of a hertz; 0 stands for none. What the record cannot hold is cut off.
     bool DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrierFrequency);
     // The mark and space pairs that the last learning needed, after its repeats were taken out, and those that the
-    // record had room for; and whether its time values play some length more than a quarter off, as when a signal has
-    // more different lengths than they can stand for.
+    // record had room for; whether its time values play as one some lengths that a receiver tells apart, as when a
+    // signal has more different lengths than they can stand for; and whether they play some length of a frame more
+    // than 5 % or 50 us off, or a gap between frames more than a quarter.
     struct Fit {
         std::size_t pairs = 0;
         std::size_t room = 0;
+        bool merged = false;
         bool mistimed = false;
         bool IsCut() const { return pairs > room; }
     };

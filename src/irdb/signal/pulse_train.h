@@ -26,7 +26,8 @@ struct LearnedRecord {
         Silent,
         // The record could hold it only in part.
         TooLong,
-        // Its time values would play some length more than a quarter off.
+        // Its time values would play as one some lengths that a receiver tells apart, or some length further off
+        // than a receiver takes for the same.
         TooManyLengths,
     };
 
@@ -40,7 +41,8 @@ struct LearnedRecord {
     explicit operator bool() const { return refusal == Refusal::None; }
 };
 
-// Learns a signal in the 160-byte form, and refuses one that the record could hold only in part or not closely enough.
+// Learns a signal in the 160-byte form, and refuses one that the record could hold only in part, or whose lengths it
+// could not keep apart or play closely enough.
 LearnedRecord LearnPulseTrain(const PulseTrain& train);
 // What a learned record of either size plays.
 std::optional<PulseTrain> PulseTrainOfLearned(ByteView record);

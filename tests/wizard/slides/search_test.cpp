@@ -90,6 +90,13 @@ protected:
     }
 
     R2DKLButton Button(int index) { return Device(kTv).GetButtonByWizardButtonIndex(index, false); }
+    int IndexOf(const CString& name)
+    {
+        for (int index = 0; index < kButtonIndexCount; ++index)
+            if (Button(index).ButtonName() == name)
+                return index;
+        return -1;
+    }
 
     SteppedClock clock;
 };
@@ -152,12 +159,20 @@ TEST_F(CodeSearch, NoMatchOffersRetryOrButtonByButton)
     PlugIn();
     Point("0.txt", "+9000 -4500 +560 -560 +560 -1690 +560");
     ASSERT_TRUE(TickUntil("rlst", "1|0|0|0|0"));
+    ASSERT_TRUE(TickUntil("lbtn", "1"));
     Next();
     EXPECT_THAT(PopupText().str(), HasSubstr("No found similar device on our database"));
+    // Read for a while: the box stands open longer than a button is listened for.
+    clock.Advance(40000);
+    Tick();
     Press("Retry");
     EXPECT_EQ(Screen(), kSearchByLearning);
     EXPECT_EQ(Get("rlst"), "0|0|0|0|0");
     EXPECT_EQ(Get("retn"), " ");
+    // The search starts over from POWER ON, which is given up only after its own half minute.
+    ASSERT_TRUE(TickUntil("lbtn", "0", 20));
+    EXPECT_FALSE(TickUntil("rlst", "2|0|0|0|0", 250)) << "given up before its half minute";
+    EXPECT_TRUE(TickUntil("rlst", "2|0|0|0|0", 150));
     Next();
     EXPECT_EQ(Press("I will do learning"), kButtonNames);
     EXPECT_EQ(Device(kTv).GetPreprogrammedMethod(), R2DKLDeviceEx::PreprogrammedMethod::ButtonByButton);
@@ -190,6 +205,67 @@ TEST_F(CodeSearch, ButtonsThatTheSearchHeardAreNotAskedForAgain)
         EXPECT_EQ(Get(Format("ba%02d", heard)), "1") << heard;
     }
     EXPECT_TRUE(Button(kVolumeUpIndex).IsBadMarked());
+    EXPECT_EQ(Get(Format("ba%02d", kVolumeUpIndex)), "0");
+}
+
+// Fifteen lengths, each 1.8 times the one before: twelve time values would play some 28 % off.
+std::vector<int> SpreadLengths()
+{
+    std::vector<int> spread;
+    for (double length = 200; spread.size() < 15; length *= 1.8)
+        spread.push_back(static_cast<int>(length));
+    return spread;
+}
+
+// A signal heard in the search that a learned button cannot hold is named with its reason, on either way to setting
+// the buttons up one by one, and its button is taught with the others.
+TEST_F(CodeSearch, WhatALearnedButtonCannotHoldOfTheSearchIsNamedAndItsButtonStaysToBeTaught)
+{
+    const CString tooLong = "is too long to learn: a learned button keeps up to [0-9]+ marks and spaces, and this "
+                            "one has 599";
+    const CString tooManyLengths = "has more different lengths than a learned button can hold: it would play some of "
+                                   "them more than a quarter off";
+    Choose(1);
+    PlugIn();
+    Point("0.txt", NecFrame(0xE7, 0x3C));
+    Point("1.txt", LearnFile(published::LongMessage(599).durations));
+    Point("2.txt", LearnFile(SpreadLengths()));
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|0|0"));
+    Next();
+    ASSERT_THAT(PopupText().str(), HasSubstr("No found similar device on our database"));
+    Press("I will do learning");
+    EXPECT_THAT(PopupText().str(),
+                testing::MatchesRegex("A learned button cannot hold the signals that the search heard for the buttons "
+                                      "CH\\+ and VOL\\+\\. You can teach them again with the other buttons\\.\n\n"
+                                      "CH\\+: the signal " +
+                                      tooLong.str() + "\\.\n\nVOL\\+: the signal " + tooManyLengths.str() + "\\."));
+    ASSERT_EQ(Press("OK"), kButtonNames);
+    const int channelUp = IndexOf("CH+");
+    ASSERT_GE(channelUp, 0);
+    EXPECT_TRUE(Button(kPowerOnIndex).GetBeforeActionList(false).HasLearnedData());
+    EXPECT_FALSE(Button(channelUp).GetBeforeActionList(false).HasLearnedData());
+    EXPECT_FALSE(Button(kVolumeUpIndex).GetBeforeActionList(false).HasLearnedData());
+    ASSERT_EQ(Next(), kLearnButtons);
+    EXPECT_EQ(Get(Format("ba%02d", kPowerOnIndex)), "1");
+    EXPECT_EQ(Get(Format("ba%02d", channelUp)), "0");
+    EXPECT_EQ(Get(Format("ba%02d", kVolumeUpIndex)), "0");
+
+    // Found sets, none of which works, and one signal that cannot be held.
+    GoTo(kSearchByLearning);
+    LearnFromSet(12);
+    Point("2.txt", LearnFile(published::LongMessage(599).durations));
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+    ASSERT_EQ(Next(), kSearchResults);
+    Set("work", "0");
+    Next();
+    EXPECT_THAT(PopupText().str(),
+                testing::MatchesRegex("The signal that the search heard for the button VOL\\+ " + tooLong.str() +
+                                      "\\. You can teach VOL\\+ again with the other buttons\\."));
+    ASSERT_EQ(Press("OK"), kButtonNames);
+    EXPECT_TRUE(Button(channelUp).GetBeforeActionList(false).HasLearnedData());
+    EXPECT_FALSE(Button(kVolumeUpIndex).GetBeforeActionList(false).HasLearnedData());
+    ASSERT_EQ(Next(), kLearnButtons);
+    EXPECT_EQ(Get(Format("ba%02d", channelUp)), "1");
     EXPECT_EQ(Get(Format("ba%02d", kVolumeUpIndex)), "0");
 }
 
@@ -309,11 +385,7 @@ TEST_F(CodeSearch, ALearnedButtonTakesAWholeSignalOrKeepsWhatItHad)
     EXPECT_EQ(learned(), before);
     EXPECT_EQ(Get("lbtn"), Format("%d", kPowerOnIndex)) << "listens for the same button again";
 
-    // Fifteen lengths, each 1.8 times the one before: twelve time values would play some 28 % off.
-    std::vector<int> spread;
-    for (double length = 200; spread.size() < 15; length *= 1.8)
-        spread.push_back(static_cast<int>(length));
-    Point("spread.txt", LearnFile(spread));
+    Point("spread.txt", LearnFile(SpreadLengths()));
     const CString refusal = "This signal has more different lengths than a learned button can hold: it would play some "
                             "of them more than a quarter off. The button keeps what it did before.";
     for (int tick = 0; tick < 2000 && PopupText() != refusal; ++tick) {

@@ -89,9 +89,10 @@ public:
         if (!m_learning || m_paused)
             return;
         m_learning->OnTimer();
-        // A button that was given up is shown so, so that the search does not go on without it unseen.
+        // A button that was given up is shown so, so that the search does not go on without it unseen; one whose
+        // signal is kept stays learned.
         for (int row = 0; row < kSearchButtonCount; ++row)
-            if (m_learning->GetSlotState(row) == CUsbLearning::SlotState::Failed && m_learned[row] != kGivenUp) {
+            if (m_learning->GetSlotState(row) == CUsbLearning::SlotState::Failed && m_learned[row] == kToLearn) {
                 m_learned[row] = kGivenUp;
                 SetVariable("flob.ls_rlst", Join(m_learned, "|"));
             }
@@ -130,12 +131,15 @@ public:
         ClearLearned();
         for (int row = 0; row < kSearchButtonCount; ++row)
             m_learning->SetSlotState(row, CUsbLearning::SlotState::ToLearn);
+        // The search starts over from its first button, which has its whole half minute: the time that the box
+        // stood open counts for none.
+        m_learning->SelectButton(0);
     }
 
 private:
     void ClearLearned()
     {
-        m_learned.assign(kSearchButtonCount, "0");
+        m_learned.assign(kSearchButtonCount, kToLearn);
         Processor().memory.heardInSearch.erase(Device().DeviceID());
         Processor().memory.learnedInSearch.erase(Device().DeviceID());
         SetVariable("flob.ls_rlst", Join(m_learned, "|"));
@@ -169,6 +173,7 @@ private:
     }
 
     // Of each row of the list: "0" still to be learned, "1" learned, "2" given up.
+    static constexpr const char* kToLearn = "0";
     static constexpr const char* kLearned = "1";
     static constexpr const char* kGivenUp = "2";
 

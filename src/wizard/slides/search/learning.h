@@ -14,5 +14,7 @@ bool StoreLearnedRecord(const R2DKLButton& button, const LearnedRecord& learned)
 // missing: one that a learned code could hold only in part, or would play some length more than a quarter off, is
 // refused with a message that says so, and the button keeps what it had.
 bool StoreLearnedSignal(const CWizardSlidePage& page, int index, const PulseTrain& signal);
-// What the code search heard goes on the device's buttons of those names, which are then not asked for again.
+// What the code search heard goes on the device's buttons of those names, which are then not asked for again. One that
+// a learned button cannot hold is named, with its button and reason, in one box for all of them, and its button is
+// left as it was, to be taught with the others.
 void KeepWhatTheSearchHeard(const CWizardSlidePage& page);
