@@ -198,7 +198,7 @@ private:
 struct Outcome {
     // With the message for more different lengths than a learned button can hold.
     bool refused = false;
-    // Refused so, though twelve time values could keep apart what must stay apart.
+    // Refused so, though twelve time values could have kept apart what must stay apart.
     bool keepable = false;
     // Whether twelve values can play the signal within 5 % or 50 us, which its first frame must then do.
     bool close = false;
@@ -206,9 +206,9 @@ struct Outcome {
     std::vector<int> played;
 };
 
-// How a press plays once learned, and what is wrong with that. A signal may be refused for its lengths, which is
-// keepable when twelve time values can keep apart the lengths that a receiver tells apart and, where `sent` gives the
-// signal as it was sent, those that were sent as different lengths. Otherwise the first frame plays within 5 % or 50 us
+// How a press plays once learned, and what is wrong with that. A signal may be refused for its lengths; `keepable`
+// tells whether twelve time values could have kept apart the lengths that a receiver tells apart and, where `sent`
+// gives the signal as it was sent, those that were sent different. Otherwise the first frame plays within 5 % or 50 us
 // where twelve values can do that, and never plays two lengths told apart as one value; later frames and gaps play
 // within a quarter or 100 us; after a single frame nothing plays within 20 ms, and a held key goes on with the gap that
 // it was heard with. A single press counts whole as its first frame.

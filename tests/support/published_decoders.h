@@ -9,14 +9,14 @@
 // it. A receiver passes marks longer and spaces shorter by its stretch: the decoders are told it and take it back
 // before they classify.
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace published {
