@@ -99,8 +99,8 @@ PulseTrain LongSignal()
 }
 
 // A one-frame message of 237 marks and spaces as a receiver passes it, its spaces of 11 lengths 150 us apart: with
-// the mark, twelve lengths that the receiver spreads into some eighty, so that learning looks for the twelve time
-// values that play them closest.
+// the mark, twelve lengths that the receiver spreads into 143, so that learning looks for the twelve time values that
+// play them closest.
 PulseTrain ManyLengthsSignal()
 {
     std::vector<int> durations;
