@@ -198,6 +198,8 @@ private:
 struct Outcome {
     // With the message for more different lengths than a learned button can hold.
     bool refused = false;
+    // With the message for a signal too long to learn.
+    bool tooLong = false;
     // Refused so, though twelve time values could have kept apart what must stay apart.
     bool keepable = false;
     // Whether twelve values can play the signal within 5 % or 50 us, which its first frame must then do.
@@ -220,6 +222,7 @@ Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, b
     const LearnedRecord learned = LearnPulseTrain({38000, heard});
     if (!learned) {
         outcome.refused = true;
+        outcome.tooLong = learned.refusal == Refusal::TooLong;
         if (learned.refusal != Refusal::TooManyLengths)
             outcome.fault =
                 Format("refused as %s, needs %zu of %zu", learned.refusal == Refusal::TooLong ? "too long" : "silent",
@@ -333,6 +336,8 @@ struct Sweep {
     std::function<std::vector<Sent>(std::uint64_t value, bool held)> press;
     // Whether its signals may be refused: twelve time values cannot keep most of them apart.
     bool mayRefuse = false;
+    // Why a held press may be refused as too long under the coarse receiver, if it may.
+    const char* heldTooLong = nullptr;
 };
 
 std::vector<Sent> HeldOrNot(const Sent& frame, bool held)
@@ -413,7 +418,11 @@ const Sweep kSweeps[] = {
      [](std::uint64_t v, bool held) {
          const std::uint64_t bits = v & 0xFFFF'FFFF'FFFF;
          return HeldOrNot(Sends(Kaseikyo(bits), DecodeKaseikyo, bits), held);
-     }},
+     },
+     false,
+     "three frames are longer than a record holds, and the coarse receiver may spread the three lead spaces of 1.6 ms "
+     "more than 3 % and 30 us apart, so that a receiver tells one frame's from another's and no frame may stand for "
+     "another"},
     {"Denon", 1000, [](std::uint64_t v, bool held) { return SentAndInverted(Denon, DecodeDenon, v, held); }},
     {"LG", 1000,
      [](std::uint64_t v, bool held) {
@@ -479,6 +488,7 @@ struct Tally {
     int loose = 0;    // kept, of more lengths than twelve values hold within 5 % or 50 us
     int faults = 0;
     int misread = 0; // kept, and a frame of it plays as another code or none
+    int tooLong = 0; // held, and refused as too long for the reason that its sweep names
     std::vector<std::string> firstFaults;
 
     void Add(const std::string& fault)
@@ -642,9 +652,11 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
                 tally.keepable += outcome.keepable;
                 tally.loose += !outcome.refused && !outcome.close;
                 std::vector<std::string> faults;
-                if (!outcome.fault.empty())
+                const bool tooLongAsNamed = outcome.tooLong && held && sweep.heldTooLong && receiver.jitter > 20;
+                tally.tooLong += tooLongAsNamed;
+                if (!outcome.fault.empty() && !tooLongAsNamed)
                     faults.push_back(outcome.fault);
-                else if (outcome.refused && !sweep.mayRefuse)
+                else if (outcome.refused && !sweep.mayRefuse && !tooLongAsNamed)
                     faults.push_back(Format("refused, of %zu lengths told apart", ToldApart(heard).Count()).str());
                 if (const std::string misread =
                         outcome.refused ? std::string() : Misread(sent, outcome.played, receiver.stretch);
@@ -668,6 +680,8 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
                 std::cout << ", " << tally.keepable << " refused though twelve values could keep them apart";
             if (tally.loose > 0)
                 std::cout << ", " << tally.loose << " kept of more lengths than twelve values hold within 5 % or 50 us";
+            if (tally.tooLong > 0)
+                std::cout << ", " << tally.tooLong << " held refused as too long: " << sweep.heldTooLong;
             std::cout << "\n";
             for (const std::string& fault : tally.firstFaults)
                 std::cout << "      " << fault << "\n";
@@ -725,6 +739,11 @@ TEST(LearnedPlayback, HeardSignalsPlayAsHeard)
             EXPECT_TRUE(Near(outcome.played[i], heard[i], 0.05, 50))
                 << i << ": " << outcome.played[i] << " for " << heard[i];
     }
+    // The cable box's nibbles play as they were heard, from a receiver that passes marks some 58 us longer.
+    const std::vector<int> cableBox = Signal(cases[2].frames);
+    const std::vector<int> played = Learn(cases[2].frames, cableBox, false).played;
+    EXPECT_EQ(DecodeXmp(cableBox, 58), 0x170F'443E'1C00'0300u);
+    EXPECT_EQ(DecodeXmp(Durations(played).first(cableBox.size()), 58), 0x170F'443E'1C00'0300u);
 }
 
 // Time values that the parts of a signal leave over split the lengths that a receiver spread, so that each plays closer

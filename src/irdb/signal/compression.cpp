@@ -80,21 +80,27 @@ std::size_t NibbleOf(ByteView pairs, std::size_t state)
     return state % 2 == 0 ? pairs[state / 2] >> 4 : pairs[state / 2] & 0x0F;
 }
 
-// Where the first frame ends: at the first space long enough to part frames, or with the signal.
+// Where the first frame ends: at the first space of 20 ms or more, or else at the first long enough to part frames, or
+// with the signal. A frame may part its halves by a shorter gap than the one after it.
 std::size_t FirstFrameEnd(std::span<const std::uint32_t> heard)
 {
-    for (std::size_t state = 1; state + 1 < heard.size(); state += 2)
-        if (heard[state] >= kShortestGap)
+    std::size_t firstGap = heard.size();
+    for (std::size_t state = 1; state + 1 < heard.size(); state += 2) {
+        if (heard[state] >= kShortestRepeatGap)
             return state;
-    return heard.size();
+        if (heard[state] >= kShortestGap)
+            firstGap = std::min(firstGap, state);
+    }
+    return firstGap;
 }
 
 // Whether the pairs kept and then their repeated part over and over, as a held key sends them, give back every mark
 // and space that was heard: the first frame with the steps that it was heard with, so that it plays as closely as the
 // steps can, and the rest as a receiver takes them. The space after the last mark was not heard: the record's final
 // gap stands for it. The repeated part ends in a gap that parts frames, so that a row of like bits within a frame is
-// not taken for one; and what plays after the end of what was heard waits a gap, of 20 ms at least when the repeated
-// part was not heard again whole, as after a single frame.
+// not taken for one; and what plays after the end of what was heard waits a gap, of 20 ms at least unless the repeated
+// part was heard twice more whole: after a single frame, or after two alike ones a short gap apart, as the halves of
+// one frame may be, nothing plays again soon.
 bool PlaysAsHeard(ByteView pairs, const Repeat& repeat, std::span<const std::uint32_t> heard,
                   const YRLearnTimeStep& steps)
 {
@@ -118,9 +124,10 @@ bool PlaysAsHeard(ByteView pairs, const Repeat& repeat, std::span<const std::uin
     }
     if (playedPairs <= pairs.size())
         return true;
-    const bool heardAgain = pairs.size() >= repeat.keep + period;
+    const bool heardTwiceAgain = pairs.size() >= repeat.keep + 2 * period;
     const std::size_t last = played(heard.size() - 1);
-    return last >= 1 && last <= lengths.size() && lengths[last - 1] >= (heardAgain ? kShortestGap : kShortestRepeatGap);
+    return last >= 1 && last <= lengths.size() &&
+           lengths[last - 1] >= (heardTwiceAgain ? kShortestGap : kShortestRepeatGap);
 }
 
 // The frames of a signal, in pairs: each ends in a space long enough to part frames, or at the signal's end.
@@ -274,7 +281,7 @@ YRLearnTimeStep::YRLearnTimeStep(std::span<const std::uint32_t> stateLengths)
     std::vector<std::uint32_t> ascending(stateLengths.begin(), stateLengths.end());
     std::ranges::sort(ascending);
     ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
-    // The parts of the lengths, and the runs of them that one step may stand for.
+    // The parts of the lengths, and the runs of neighbours within them that one step may stand for.
     std::vector<std::size_t> parts(ascending.size());
     std::vector<std::size_t> runs(ascending.size());
     for (std::size_t i = 1; i < ascending.size(); ++i) {
