@@ -345,6 +345,14 @@ std::vector<Sent> HeldOrNot(const Sent& frame, bool held)
     return held ? std::vector{frame, frame, frame} : std::vector{frame};
 }
 
+// Seven bits of command, then the rest of address.
+std::vector<Sent> SonyPress(int bits, std::uint64_t v, bool held)
+{
+    const int command = v & 0x7F;
+    const int address = static_cast<int>(v >> 7) & ((1 << (bits - 7)) - 1);
+    return HeldOrNot(Sends(Sony(bits, command, address), DecodeSony, SonyCode{bits, command, address}), held);
+}
+
 // A frame and its inverted copy, and held, the first again.
 std::vector<Sent> SentAndInverted(Frame (*frame)(int address, int command, bool inverted),
                                   std::optional<PairedCode> (*decode)(Durations, int), std::uint64_t v, bool held)
@@ -386,21 +394,9 @@ const Sweep kSweeps[] = {
          const int address = v & 0xFF, command = v >> 8 & 0xFF;
          return HeldOrNot(Sends(Samsung(address, command), DecodeSamsung, AddressCommand{address, command}), held);
      }},
-    {"Sony 12", 1000,
-     [](std::uint64_t v, bool held) {
-         const int command = v & 0x7F, address = v >> 7 & 0x1F;
-         return HeldOrNot(Sends(Sony(12, command, address), DecodeSony, SonyCode{12, command, address}), held);
-     }},
-    {"Sony 15", 1000,
-     [](std::uint64_t v, bool held) {
-         const int command = v & 0x7F, address = v >> 7 & 0xFF;
-         return HeldOrNot(Sends(Sony(15, command, address), DecodeSony, SonyCode{15, command, address}), held);
-     }},
-    {"Sony 20", 1000,
-     [](std::uint64_t v, bool held) {
-         const int command = v & 0x7F, address = v >> 7 & 0x1FFF;
-         return HeldOrNot(Sends(Sony(20, command, address), DecodeSony, SonyCode{20, command, address}), held);
-     }},
+    {"Sony 12", 1000, [](std::uint64_t v, bool held) { return SonyPress(12, v, held); }},
+    {"Sony 15", 1000, [](std::uint64_t v, bool held) { return SonyPress(15, v, held); }},
+    {"Sony 20", 1000, [](std::uint64_t v, bool held) { return SonyPress(20, v, held); }},
     {"RC6", 1000,
      [](std::uint64_t v, bool held) {
          const int toggle = v & 1, address = v >> 1 & 0xFF, command = v >> 9 & 0xFF;
