@@ -766,10 +766,10 @@ bool NeverShare(int shorter, int longer)
     return shorter < 5000 && apart > 30 && (apart > 50 || apart > shorter * 0.03);
 }
 
-// How far a length may play off: 5 % or 50 us within a frame, a quarter for a gap between frames.
-double Allowance(int length)
+// How far a length may play off: 5 % or 50 us within a frame, a quarter for a gap between frames. A mark is no gap.
+double Allowance(int length, bool mark)
 {
-    return length >= 5000 ? length / 4.0 : std::max(length / 20.0, 50.0);
+    return length >= 5000 && !mark ? length / 4.0 : std::max(length / 20.0, 50.0);
 }
 
 std::vector<int> Sorted(std::vector<int> lengths)
@@ -839,7 +839,41 @@ TEST(LearnedPlayback, LengthsThatAReceiverTellsApartNeverShareATimeValue)
         ASSERT_TRUE(learned);
         const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
         for (std::size_t i = 0; i < c.heard.size(); ++i)
-            EXPECT_LE(std::abs(played[i] - c.heard[i]), Allowance(c.heard[i]) + 1)
+            EXPECT_LE(std::abs(played[i] - c.heard[i]), Allowance(c.heard[i], i % 2 == 0) + 1)
+                << i << ": " << played[i] << " for " << c.heard[i];
+    }
+}
+
+// A mark is no gap between frames, however long: a lead mark of 6 ms plays within 5 % or 50 us as any length of a frame
+// does, and shares no time value with a gap 15 % longer. Each signal is a frame, a gap of 6.9 ms and the frame
+// again, of fourteen different lengths.
+TEST(LearnedPlayback, AMarkOfFiveMillisecondsOrMorePlaysAsCloselyAsAnyLengthOfAFrame)
+{
+    const auto twice = [](int last) {
+        const std::vector<int> frame{6000, 300, 400, 520, 680, 880, 1150, 1500, 1950, 2500, 3300, last, 500};
+        return Joined(Joined(frame, {6900}), frame);
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> heard;
+        bool kept;
+    };
+    const Case cases[] = {
+        // 1500 and 1545 lie close enough to share a value, which leaves the lead mark one of its own.
+        {"two spaces that may share a value", twice(1545), true},
+        {"twelve lengths told apart besides the mark and the gap", twice(4300), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LearnedRecord learned = LearnPulseTrain({38000, c.heard});
+        if (!c.kept) {
+            EXPECT_EQ(learned.refusal, Refusal::TooManyLengths);
+            continue;
+        }
+        ASSERT_TRUE(learned);
+        const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
+        for (std::size_t i = 0; i < c.heard.size(); ++i)
+            EXPECT_LE(std::abs(played[i] - c.heard[i]), Allowance(c.heard[i], i % 2 == 0) + 1)
                 << i << ": " << played[i] << " for " << c.heard[i];
     }
 }
@@ -848,15 +882,19 @@ namespace {
 
 // The least part of its allowance by which some twelve values can play every length, as a record plays a value up to
 // half a microsecond off; found by trying every way of parting the sorted lengths into twelve runs or fewer, none of
-// which holds two neighbours that need values of their own.
+// which holds two neighbours that need values of their own. The lengths differ, so that each is a mark or a space.
 double LeastOff(const std::vector<int>& heard)
 {
     const std::vector<int> lengths = Sorted(heard);
     const std::size_t n = lengths.size();
+    const auto gap = [&](int length) {
+        const auto at = std::ranges::find(heard, length) - heard.begin();
+        return length >= 5000 && at % 2 == 1;
+    };
     // A run of lengths within a frame plays within its allowance times `off`; a run of gaps, five times within it.
     const auto held = [&](std::size_t first, std::size_t end, double off) {
         double low = 0, high = 1e12;
-        const double reach = lengths[first] >= 5000 ? 5 : 1;
+        const double reach = std::all_of(lengths.begin() + first, lengths.begin() + end, gap) ? 5 : 1;
         for (std::size_t i = first; i < end; ++i) {
             const double allowance = off * reach * std::max(lengths[i] / 20.0, 50.0) - 0.5;
             low = std::max(low, lengths[i] - allowance);
@@ -923,8 +961,7 @@ TEST(LearnedPlayback, TwelveTimeValuesPlayTheLengthsOfASignalAsCloselyAsTheyCan)
         for (std::size_t i = 0; i < heard.size(); ++i) {
             // A played length is rounded to a microsecond, and a record's counts round it off by less than one more.
             const int off = std::max(std::abs(played[i] - heard[i]) - 1, 0);
-            const double reach = heard[i] >= 5000 ? 5 : 1;
-            farthest = std::max(farthest, off / (reach * std::max(heard[i] / 20.0, 50.0)));
+            farthest = std::max(farthest, off / Allowance(heard[i], i % 2 == 0));
         }
         EXPECT_LE(farthest, least * 1.01 + 0.01);
     }

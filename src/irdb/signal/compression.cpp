@@ -166,7 +166,7 @@ double Allowance(std::uint32_t length)
 }
 
 // Whether a receiver tells two lengths apart, the shorter first: they lie more than 3 % and 30 us apart, and the
-// shorter is no gap between frames. Closer ones are one length that the receiver spreads a little differently each
+// shorter lies under 5 ms. Closer ones are one length that the receiver spreads a little differently each
 // time.
 bool ToldApart(std::uint32_t shorter, std::uint32_t longer)
 {
@@ -176,8 +176,8 @@ bool ToldApart(std::uint32_t shorter, std::uint32_t longer)
 }
 
 // Whether one step may stand for two neighbouring lengths: they are not told apart, and lie within 50 us of each other
-// or are gaps. A receiver spreads one length by some 40 us each way at the most, so that two long spaces of a signal
-// that counts in steps of 135 us, which may lie within 3 % of each other, keep steps of their own.
+// or are both 5 ms or longer. A receiver spreads one length by some 40 us each way at the most, so that two long spaces
+// of a signal that counts in steps of 135 us, which may lie within 3 % of each other, keep steps of their own.
 bool MayShare(std::uint32_t shorter, std::uint32_t longer)
 {
     constexpr std::uint32_t kWidestSpread = 500;
@@ -190,20 +190,55 @@ struct Group {
     std::size_t end;
 };
 
+// The different lengths of a signal, shortest first, and which of them are gaps between frames: lengths of 5 ms or
+// more that are only ever heard as spaces. A mark is no gap, however long, and plays as closely as any length of a
+// frame.
+class SortedLengths {
+public:
+    explicit SortedLengths(std::span<const std::uint32_t> stateLengths)
+        : m_lengths(stateLengths.begin(), stateLengths.end())
+    {
+        std::ranges::sort(m_lengths);
+        m_lengths.erase(std::unique(m_lengths.begin(), m_lengths.end()), m_lengths.end());
+        std::vector<std::uint32_t> longMarks;
+        for (std::size_t state = 0; state < stateLengths.size(); state += 2)
+            if (stateLengths[state] >= kShortestGap)
+                longMarks.push_back(stateLengths[state]);
+        std::ranges::sort(longMarks);
+        m_longMarksBefore.push_back(0);
+        for (const std::uint32_t length : m_lengths)
+            m_longMarksBefore.push_back(m_longMarksBefore.back() +
+                                        (std::ranges::binary_search(longMarks, length) ? 1 : 0));
+    }
+
+    std::size_t size() const { return m_lengths.size(); }
+    std::uint32_t operator[](std::size_t index) const { return m_lengths[index]; }
+    // Whether every length of the group is a gap.
+    bool AreGaps(const Group& group) const
+    {
+        return m_lengths[group.first] >= kShortestGap && m_longMarksBefore[group.end] == m_longMarksBefore[group.first];
+    }
+
+private:
+    std::vector<std::uint32_t> m_lengths;
+    // Of the lengths before each, how many are marks of 5 ms or more.
+    std::vector<std::size_t> m_longMarksBefore;
+};
+
 // How far the step of a group plays its farthest length off, as a part of its allowance: more than 1 is too far. The
 // step lies between the group's ends, as far from each as their allowances are wide, and a record's counts play it up
 // to 0.5 us further off.
-double OffOf(std::span<const std::uint32_t> ascending, const Group& group)
+double OffOf(const SortedLengths& ascending, const Group& group)
 {
     constexpr double kRoundedOff = 5;
     constexpr double kGapReach = 5;
     const std::uint32_t low = ascending[group.first];
     const std::uint32_t high = ascending[group.end - 1];
-    const double reach = low >= kShortestGap ? kGapReach : 1;
+    const double reach = ascending.AreGaps(group) ? kGapReach : 1;
     return high == low ? 0 : (high - low + 2 * kRoundedOff) / (Allowance(low) + Allowance(high)) / reach;
 }
 
-std::uint32_t StepOf(std::span<const std::uint32_t> ascending, const Group& group)
+std::uint32_t StepOf(const SortedLengths& ascending, const Group& group)
 {
     // A record plays a time value some 0.7 us short: one count less, and cut to 100 ns.
     constexpr double kPlayedShort = 7;
@@ -218,7 +253,7 @@ std::uint32_t StepOf(std::span<const std::uint32_t> ascending, const Group& grou
 // The fewest groups that stand for the sorted lengths with none played further off than `off`, each within a run of
 // lengths that may share a step: each takes as many lengths as it can. Taking as many as one can never needs more
 // groups than any other way of parting them.
-std::vector<Group> GroupAt(std::span<const std::uint32_t> ascending, std::span<const std::size_t> runs, double off)
+std::vector<Group> GroupAt(const SortedLengths& ascending, std::span<const std::size_t> runs, double off)
 {
     std::vector<Group> groups;
     for (std::size_t first = 0; first < ascending.size();) {
@@ -233,7 +268,7 @@ std::vector<Group> GroupAt(std::span<const std::uint32_t> ascending, std::span<c
 }
 
 // Splits a group of more than one length where its two halves play their lengths closest.
-std::pair<Group, Group> Split(std::span<const std::uint32_t> ascending, const Group& group)
+std::pair<Group, Group> Split(const SortedLengths& ascending, const Group& group)
 {
     const auto worse = [&](std::size_t at) {
         return std::max(OffOf(ascending, {group.first, at}), OffOf(ascending, {at, group.end}));
@@ -248,7 +283,7 @@ std::pair<Group, Group> Split(std::span<const std::uint32_t> ascending, const Gr
 // The groups, at most twelve and at least one for each run, whose farthest length plays as little off as can be: the
 // least that that many groups can come to, found by halving. Then each step left over splits the group that plays
 // farthest off.
-std::vector<Group> ChooseGroups(std::span<const std::uint32_t> ascending, std::span<const std::size_t> runs)
+std::vector<Group> ChooseGroups(const SortedLengths& ascending, std::span<const std::size_t> runs)
 {
     constexpr std::size_t kMostSteps = YRLearnTimeStep::kMostSteps;
     double enough = 0;
@@ -278,9 +313,7 @@ std::vector<Group> ChooseGroups(std::span<const std::uint32_t> ascending, std::s
 
 YRLearnTimeStep::YRLearnTimeStep(std::span<const std::uint32_t> stateLengths)
 {
-    std::vector<std::uint32_t> ascending(stateLengths.begin(), stateLengths.end());
-    std::ranges::sort(ascending);
-    ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
+    const SortedLengths ascending(stateLengths);
     // The parts of the lengths, and the runs of neighbours within them that one step may stand for.
     std::vector<std::size_t> parts(ascending.size());
     std::vector<std::size_t> runs(ascending.size());
@@ -310,10 +343,10 @@ int YRLearnTimeStep::IndexOf(std::uint32_t length) const
     return static_cast<int>(index);
 }
 
-bool YRLearnTimeStep::PlaysClose(std::uint32_t played, std::uint32_t heard)
+bool YRLearnTimeStep::PlaysClose(std::uint32_t played, std::uint32_t heard, bool mark)
 {
     const std::uint32_t off = std::max(played, heard) - std::min(played, heard);
-    return heard >= kShortestGap ? off <= heard / 4 : off <= Allowance(heard);
+    return heard >= kShortestGap && !mark ? off <= heard / 4 : off <= Allowance(heard);
 }
 
 bool YRLearnTimeStep::TakesFor(std::size_t step, std::uint32_t heard) const

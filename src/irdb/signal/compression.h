@@ -4,11 +4,12 @@
 
 // The few lengths that stand for all states of a learned signal, longest first.
 //
-// Lengths that a receiver tells apart never share a step: sorted, the lengths within a frame part wherever two
-// neighbours lie more than 3 % and 30 us apart, and each such part has steps of its own. Closer lengths are one length
-// that the receiver spreads, and gaps between frames may share a step with each other; but a step never stands for two
-// neighbours within a frame more than 50 us apart. Steps that these leave over go where they make the largest error
-// smallest.
+// Lengths that a receiver tells apart never share a step: sorted, the lengths under 5 ms part wherever two neighbours
+// lie more than 3 % and 30 us apart, and each such part has steps of its own. Closer lengths are one length that the
+// receiver spreads, and lengths of 5 ms or more may share a step with each other; but a step never stands for two
+// neighbours under 5 ms more than 50 us apart. Steps that these leave over go where they make the largest error
+// smallest, each error a part of how far its length may be off: 5 % or 50 us, and a quarter for a gap between frames,
+// which is a space of 5 ms or more.
 class YRLearnTimeStep {
 public:
     static constexpr std::size_t kMostSteps = 12;
@@ -22,10 +23,11 @@ public:
     // to share one: the steps then stand for all lengths as closely as they can, whatever their parts.
     bool KeepsApart() const { return m_apart; }
     // Whether a step plays a length that it stands for as closely as a learned code must: a length within a frame
-    // within 5 % or 50 us, a gap between frames within a quarter.
-    static bool PlaysClose(std::uint32_t played, std::uint32_t heard);
+    // within 5 % or 50 us, a gap between frames within a quarter. A mark is no gap, however long.
+    static bool PlaysClose(std::uint32_t played, std::uint32_t heard, bool mark);
     // Whether a receiver takes the length of a step, played in place of a heard length of the signal, for that length:
-    // a gap within a quarter of a gap; another length within a quarter or 100 us, and not told apart from it.
+    // one of 5 ms or more within a quarter of one; another length within a quarter or 100 us, and not told apart from
+    // it.
     bool TakesFor(std::size_t step, std::uint32_t heard) const;
 
 private:

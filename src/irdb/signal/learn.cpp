@@ -240,10 +240,11 @@ bool YRLearn::DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrier
 
     for (std::size_t i = 0; i < lengths.size(); ++i)
         SetTimeValue(i, std::ceil(static_cast<double>(lengths[i]) / m_form.timeScale - 0.5));
-    const bool mistimed = std::ranges::any_of(states, [&](std::uint32_t length) {
-        return !YRLearnTimeStep::PlaysClose(PlayedLength(TimeValue(static_cast<std::size_t>(steps.IndexOf(length)))),
-                                            length);
-    });
+    bool mistimed = false;
+    for (std::size_t state = 0; state < states.size() && !mistimed; ++state) {
+        const std::uint32_t played = PlayedLength(TimeValue(static_cast<std::size_t>(steps.IndexOf(states[state]))));
+        mistimed = !YRLearnTimeStep::PlaysClose(played, states[state], state % 2 == 0);
+    }
     LearnedBits bits = wl_StoreBits(states, steps);
     if (!signal.GetCCFDisabledRepeating())
         wl_ProcessForRepeat(bits, states, steps, static_cast<int>(DataOffset()));
