@@ -224,7 +224,7 @@ TEST_F(CodeSearch, WhatALearnedButtonCannotHoldOfTheSearchIsNamedAndItsButtonSta
     const CString tooLong = "is too long to learn: a learned button keeps up to [0-9]+ marks and spaces, and this "
                             "one has 599";
     const CString tooManyLengths = "has more different lengths than a learned button can hold: it would play some of "
-                                   "them more than a quarter off";
+                                   "them as one, or too far off";
     Choose(1);
     PlugIn();
     Point("0.txt", NecFrame(0xE7, 0x3C));
@@ -387,7 +387,7 @@ TEST_F(CodeSearch, ALearnedButtonTakesAWholeSignalOrKeepsWhatItHad)
 
     Point("spread.txt", LearnFile(SpreadLengths()));
     const CString refusal = "This signal has more different lengths than a learned button can hold: it would play some "
-                            "of them more than a quarter off. The button keeps what it did before.";
+                            "of them as one, or too far off. The button keeps what it did before.";
     for (int tick = 0; tick < 2000 && PopupText() != refusal; ++tick) {
         clock.Advance(100);
         Tick();

@@ -13,8 +13,8 @@ CString RefusalReason(const LearnedRecord& learned)
         return Format("is too long to learn: a learned button keeps up to %zu marks and spaces, and this one has %zu",
                       learned.room, learned.needed);
     if (learned.refusal == TooManyLengths)
-        return "has more different lengths than a learned button can hold: it would play some of them more than a "
-               "quarter off";
+        return "has more different lengths than a learned button can hold: it would play some of them as one, or "
+               "too far off";
     return {};
 }
 

@@ -11,7 +11,7 @@ CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<bool(int b
 // False, with nothing changed, when there is no such button or the record was refused.
 bool StoreLearnedRecord(const R2DKLButton& button, const LearnedRecord& learned);
 // The same for a signal that the user has just taught to the device's button of that wizard index, which is made when
-// missing: one that a learned code could hold only in part, or would play some length more than a quarter off, is
+// missing: one that a learned code could hold only in part, or whose lengths it would play as one or too far off, is
 // refused with a message that says so, and the button keeps what it had.
 bool StoreLearnedSignal(const CWizardSlidePage& page, int index, const PulseTrain& signal);
 // What the code search heard goes on the device's buttons of those names, which are then not asked for again. One that
