@@ -153,6 +153,24 @@ TEST_F(CodeSearch, FindsTheCodeSetFromLearnedSignalsTestsAndRelearnsAButtonAndSe
     EXPECT_EQ(Hex(sent.GetPtrData()), Hex(volumeUp.GetPtrData()));
 }
 
+// A button marked as not working and not taught since has no code: trying it says so instead of sending nothing.
+TEST_F(CodeSearch, TryingAButtonWithoutACodeSaysSo)
+{
+    ASSERT_EQ(Choose(1), kSearchByLearning);
+    LearnFromSet(12);
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+    ASSERT_EQ(Next(), kSearchResults);
+    ASSERT_EQ(Next(), kTestDecision);
+    ASSERT_EQ(Choose(2), kTestButtonsLive);
+    Set(Format("ba%02d", kPowerOnIndex), "1");
+    ASSERT_EQ(Next(), kLearnButtons);
+    ASSERT_EQ(Next(), kTestButtonsLive);
+    Send("ls_buno", Format("%d", kPowerOnIndex));
+    EXPECT_EQ(PopupText(), "POWER ON has no code yet, so nothing was sent. Mark it as a button that did not work, "
+                           "and the remote will learn it from your old remote control.");
+    EXPECT_FALSE(FileExists(RemoteFolder() + "sent.log"));
+}
+
 TEST_F(CodeSearch, NoMatchOffersRetryOrButtonByButton)
 {
     Choose(1);

@@ -170,8 +170,17 @@ private:
             Box().Show({"Not Connected", GetConnectionHelpText(), kNotConnectedBox});
             return;
         }
-        if (const R2DKLButton button = Device().GetButtonByWizardButtonIndex(Arguments(), false))
-            Connection().SendButtonIRCodes(button);
+        const R2DKLButton button = Device().GetButtonByWizardButtonIndex(Arguments(), false);
+        if (!button)
+            return;
+        // A button that was marked on an earlier try and not taught since has lost its code.
+        if (!button.GetBeforeActionList(false).HasIRCode()) {
+            Box().ShowNotice(Format("%s has no code yet, so nothing was sent. Mark it as a button that did not work, "
+                                    "and the remote will learn it from your old remote control.",
+                                    button.ButtonName().c_str()));
+            return;
+        }
+        Connection().SendButtonIRCodes(button);
     }
 
     CDeviceBackup m_backup;
