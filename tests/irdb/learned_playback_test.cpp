@@ -813,6 +813,10 @@ TEST(LearnedPlayback, LengthsThatAReceiverTellsApartNeverShareATimeValue)
     std::vector<int> chain;
     for (int length = 3000; length <= 3600; length += 40)
         chain.push_back(length);
+    const auto twice = [](int last) {
+        const std::vector<int> frame{6000, 300, 400, 520, 680, 880, 1150, 1500, 1950, 2500, 3300, last, 500};
+        return Joined(Joined(frame, {6900}), frame);
+    };
     struct Case {
         const char* what;
         std::vector<int> heard;
@@ -827,6 +831,11 @@ TEST(LearnedPlayback, LengthsThatAReceiverTellsApartNeverShareATimeValue)
         // Lengths 40 us apart are one length that a receiver spreads, here too widely for one value or two.
         {"a wide spread and eleven lengths", Joined(eleven, chain), false},
         {"a wide spread and five lengths", Joined(Lengths(5, 200, 1.3), chain), true},
+        // A mark is no gap between frames, however long: a lead mark of 6 ms plays within 5 % or 50 us as any length
+        // of a frame does. Each is a frame, a gap of 6.9 ms and the frame again, of fourteen lengths; 1500 and 1545 lie
+        // close enough to share a value, which leaves the lead mark one of its own.
+        {"a long lead mark and two spaces that may share a value", twice(1545), true},
+        {"a long lead mark and twelve lengths told apart besides the gap", twice(4300), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -834,40 +843,6 @@ TEST(LearnedPlayback, LengthsThatAReceiverTellsApartNeverShareATimeValue)
         if (!c.kept) {
             EXPECT_EQ(learned.refusal, Refusal::TooManyLengths);
             EXPECT_TRUE(learned.bytes.empty());
-            continue;
-        }
-        ASSERT_TRUE(learned);
-        const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
-        for (std::size_t i = 0; i < c.heard.size(); ++i)
-            EXPECT_LE(std::abs(played[i] - c.heard[i]), Allowance(c.heard[i], i % 2 == 0) + 1)
-                << i << ": " << played[i] << " for " << c.heard[i];
-    }
-}
-
-// A mark is no gap between frames, however long: a lead mark of 6 ms plays within 5 % or 50 us as any length of a frame
-// does, and shares no time value with a gap 15 % longer. Each signal is a frame, a gap of 6.9 ms and the frame
-// again, of fourteen different lengths.
-TEST(LearnedPlayback, AMarkOfFiveMillisecondsOrMorePlaysAsCloselyAsAnyLengthOfAFrame)
-{
-    const auto twice = [](int last) {
-        const std::vector<int> frame{6000, 300, 400, 520, 680, 880, 1150, 1500, 1950, 2500, 3300, last, 500};
-        return Joined(Joined(frame, {6900}), frame);
-    };
-    struct Case {
-        const char* what;
-        std::vector<int> heard;
-        bool kept;
-    };
-    const Case cases[] = {
-        // 1500 and 1545 lie close enough to share a value, which leaves the lead mark one of its own.
-        {"two spaces that may share a value", twice(1545), true},
-        {"twelve lengths told apart besides the mark and the gap", twice(4300), false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const LearnedRecord learned = LearnPulseTrain({38000, c.heard});
-        if (!c.kept) {
-            EXPECT_EQ(learned.refusal, Refusal::TooManyLengths);
             continue;
         }
         ASSERT_TRUE(learned);
