@@ -132,16 +132,22 @@ constexpr std::size_t kTimeValues = 12;
 // Lengths of this and more are gaps between frames.
 constexpr int kGap = 5000;
 
+// The different lengths, shortest first.
+std::vector<int> Sorted(std::vector<int> lengths)
+{
+    std::ranges::sort(lengths);
+    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    return lengths;
+}
+
 // The lengths of a signal that a receiver tells apart, in groups. Sorted, lengths under 5 ms part wherever two
 // neighbours lie more than 3 % of the shorter and more than 30 us apart, and gaps wherever the longer is more than a
 // quarter longer; closer ones are one length spread by the receiver.
 class ToldApart {
 public:
-    explicit ToldApart(std::vector<int> lengths)
+    explicit ToldApart(const std::vector<int>& heard)
     {
-        std::ranges::sort(lengths);
-        const auto [end, last] = std::ranges::unique(lengths);
-        lengths.erase(end, last);
+        const std::vector<int> lengths = Sorted(heard);
         for (std::size_t i = 0; i < lengths.size(); ++i) {
             if (i == 0 || Apart(lengths[i - 1], lengths[i]))
                 m_groups.emplace_back();
@@ -770,13 +776,6 @@ bool NeverShare(int shorter, int longer)
 double Allowance(int length, bool mark)
 {
     return length >= 5000 && !mark ? length / 4.0 : std::max(length / 20.0, 50.0);
-}
-
-std::vector<int> Sorted(std::vector<int> lengths)
-{
-    std::ranges::sort(lengths);
-    lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
-    return lengths;
 }
 
 int PartsOf(const std::vector<int>& heard)
