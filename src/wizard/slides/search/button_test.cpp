@@ -173,7 +173,8 @@ private:
         const R2DKLButton button = Device().GetButtonByWizardButtonIndex(Arguments(), false);
         if (!button)
             return;
-        // A button that was marked on an earlier try and not taught since has lost its code.
+        // A button without a code sends nothing: one marked on an earlier try and not taught since, or one whose
+        // signal the code search heard and a learned button could not hold.
         if (!button.GetBeforeActionList(false).HasIRCode()) {
             Box().ShowNotice(Format("%s has no code yet, so nothing was sent. Mark it as a button that did not work, "
                                     "and the remote will learn it from your old remote control.",
