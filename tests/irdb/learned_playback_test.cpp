@@ -778,6 +778,25 @@ double Allowance(int length, bool mark)
     return length >= 5000 && !mark ? length / 4.0 : std::max(length / 20.0, 50.0);
 }
 
+// How far a length may play off before a receiver no longer takes it for itself: a quarter or 100 us.
+double Tolerance(int length)
+{
+    return std::max(length / 4.0, 100.0);
+}
+
+// How far the length heard at `at` may play off: within the first frame, which ends at the first space of 20 ms or
+// else of 5 ms, by its allowance; in a later frame, as far as a receiver takes it for itself.
+double AllowanceAt(const std::vector<int>& heard, std::size_t at)
+{
+    std::size_t firstFrameEnd = heard.size();
+    for (const int gap : {20000, 5000})
+        for (std::size_t i = 1; i < heard.size() && firstFrameEnd == heard.size(); i += 2)
+            if (heard[i] >= gap)
+                firstFrameEnd = i;
+    return at < firstFrameEnd || (at % 2 == 1 && heard[at] >= 5000) ? Allowance(heard[at], at % 2 == 0)
+                                                                    : Tolerance(heard[at]);
+}
+
 int PartsOf(const std::vector<int>& heard)
 {
     const std::vector<int> sorted = Sorted(heard);
@@ -816,30 +835,32 @@ TEST(LearnedPlayback, LengthsThatAReceiverTellsApartNeverShareATimeValue)
         const std::vector<int> frame{6000, 300, 400, 520, 680, 880, 1150, 1500, 1950, 2500, 3300, last, 500};
         return Joined(Joined(frame, {6900}), frame);
     };
+    enum Outcome { Refused, KeptClose, KeptAsAReceiverTakesIt };
     struct Case {
         const char* what;
         std::vector<int> heard;
-        bool kept;
+        Outcome outcome;
     };
     const Case cases[] = {
-        {"fifteen lengths apart", Lengths(15, 200, 1.4), false},
-        {"XMP of fourteen nibble values", Signal({Xmp(0x0123'4567'89AB'CDCD)}), false},
-        {"XMP of eight nibble values", Signal({Xmp(0x0123'4567'0123'4567)}), true},
-        {"gaps that share a value within a quarter", Joined(eleven, {6000, 6500, 7000}), true},
-        {"gaps too far apart to share one", Joined(eleven, {6000, 20000}), false},
-        // Lengths 40 us apart are one length that a receiver spreads, here too widely for one value or two.
-        {"a wide spread and eleven lengths", Joined(eleven, chain), false},
-        {"a wide spread and five lengths", Joined(Lengths(5, 200, 1.3), chain), true},
+        {"fifteen lengths apart", Lengths(15, 200, 1.4), Refused},
+        {"XMP of fourteen nibble values", Signal({Xmp(0x0123'4567'89AB'CDCD)}), Refused},
+        {"XMP of eight nibble values", Signal({Xmp(0x0123'4567'0123'4567)}), KeptClose},
+        {"gaps that share a value within a quarter", Joined(eleven, {6000, 6500, 7000}), KeptClose},
+        {"gaps too far apart to share one", Joined(eleven, {6000, 20000}), Refused},
+        // Lengths 40 us apart are one length that a receiver spreads, here too widely for one value to play within
+        // 5 %, but well within what a receiver takes for the same.
+        {"a wide spread and eleven lengths", Joined(eleven, chain), KeptAsAReceiverTakesIt},
+        {"a wide spread and five lengths", Joined(Lengths(5, 200, 1.3), chain), KeptClose},
         // A mark is no gap between frames, however long: a lead mark of 6 ms plays within 5 % or 50 us as any length
-        // of a frame does. Each is a frame, a gap of 6.9 ms and the frame again, of fourteen lengths; 1500 and 1545 lie
-        // close enough to share a value, which leaves the lead mark one of its own.
-        {"a long lead mark and two spaces that may share a value", twice(1545), true},
-        {"a long lead mark and twelve lengths told apart besides the gap", twice(4300), false},
+        // of a frame does, and a gap of 6.9 ms may share its value as long as the gap plays within a quarter. Each is a
+        // frame, the gap and the frame again, of fourteen lengths; 1500 and 1545 lie close enough to share a value.
+        {"a long lead mark and two spaces that may share a value", twice(1545), KeptClose},
+        {"a long lead mark that shares its value with the gap", twice(4300), KeptClose},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const LearnedRecord learned = LearnPulseTrain({38000, c.heard});
-        if (!c.kept) {
+        if (c.outcome == Refused) {
             EXPECT_EQ(learned.refusal, Refusal::TooManyLengths);
             EXPECT_TRUE(learned.bytes.empty());
             continue;
@@ -847,69 +868,102 @@ TEST(LearnedPlayback, LengthsThatAReceiverTellsApartNeverShareATimeValue)
         ASSERT_TRUE(learned);
         const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
         for (std::size_t i = 0; i < c.heard.size(); ++i)
-            EXPECT_LE(std::abs(played[i] - c.heard[i]), Allowance(c.heard[i], i % 2 == 0) + 1)
+            EXPECT_LE(std::abs(played[i] - c.heard[i]),
+                      (c.outcome == KeptClose ? Allowance(c.heard[i], i % 2 == 0) : Tolerance(c.heard[i])) + 1)
                 << i << ": " << played[i] << " for " << c.heard[i];
     }
 }
 
 namespace {
 
-// The least part of its allowance by which some twelve values can play every length, as a record plays a value up to
-// half a microsecond off; found by trying every way of parting the sorted lengths into twelve runs or fewer, none of
-// which holds two neighbours that need values of their own. The lengths differ, so that each is a mark or a space.
-double LeastOff(const std::vector<int>& heard)
-{
-    const std::vector<int> lengths = Sorted(heard);
-    const std::size_t n = lengths.size();
-    const auto gap = [&](int length) {
-        const auto at = std::ranges::find(heard, length) - heard.begin();
-        return length >= 5000 && at % 2 == 1;
-    };
-    // A run of lengths within a frame plays within its allowance times `off`; a run of gaps, five times within it.
-    const auto held = [&](std::size_t first, std::size_t end, double off) {
-        double low = 0, high = 1e12;
-        const double reach = std::all_of(lengths.begin() + first, lengths.begin() + end, gap) ? 5 : 1;
-        for (std::size_t i = first; i < end; ++i) {
-            const double allowance = off * reach * std::max(lengths[i] / 20.0, 50.0) - 0.5;
-            low = std::max(low, lengths[i] - allowance);
-            high = std::min(high, lengths[i] + allowance);
-        }
-        return low <= high;
-    };
-    // offs[first][end]: the least that holds the run first..end-1 with one value, or none.
-    constexpr double kNone = 1e9;
-    std::vector offs(n, std::vector<double>(n + 1, kNone));
-    for (std::size_t first = 0; first < n; ++first) {
-        offs[first][first + 1] = 0;
-        for (std::size_t end = first + 2; end <= n && !NeverShare(lengths[end - 2], lengths[end - 1]); ++end) {
-            double enough = 1000, tooLittle = 0;
-            for (int round = 0; round < 50; ++round)
-                (held(first, end, (enough + tooLittle) / 2) ? enough : tooLittle) = (enough + tooLittle) / 2;
-            offs[first][end] = enough;
+// The ways of parting the sorted lengths of one frame into runs of which one value each plays every length, none of
+// which holds two neighbours that need values of their own, as a record plays a value up to half a microsecond off.
+// The lengths differ, so that each is a mark or a space.
+class Partings {
+public:
+    explicit Partings(const std::vector<int>& heard) : m_lengths(Sorted(heard))
+    {
+        for (const int length : m_lengths) {
+            const auto at = std::ranges::find(heard, length) - heard.begin();
+            m_allowances.push_back(AllowanceAt(heard, static_cast<std::size_t>(at)));
         }
     }
-    // best[runs][end]: the least at which that many runs hold the first `end` lengths.
-    std::vector best(13, std::vector<double>(n + 1, kNone));
-    best[0][0] = 0;
-    for (std::size_t runs = 1; runs <= 12; ++runs)
-        for (std::size_t end = 1; end <= n; ++end)
-            for (std::size_t first = 0; first < end; ++first)
-                best[runs][end] = std::min(best[runs][end], std::max(best[runs - 1][first], offs[first][end]));
-    double least = kNone;
-    for (const std::vector<double>& row : best)
-        least = std::min(least, row[n]);
-    return least;
-}
+
+    // The least part of its allowance by which some twelve values can play every length, each within what a
+    // receiver takes for it; more than 1e6 when none can.
+    double LeastOff() const
+    {
+        double enough = 1e7, tooLittle = 0;
+        for (int round = 0; round < 60; ++round) {
+            const double off = (enough + tooLittle) / 2;
+            (Fewest(off) <= 12 ? enough : tooLittle) = off;
+        }
+        return enough;
+    }
+
+    // The least, in microseconds, by which twelve values can play every length within `off` times its allowance.
+    double LeastSpread(double off) const
+    {
+        const std::size_t n = m_lengths.size();
+        constexpr double kNone = 1e12;
+        std::vector best(13, std::vector<double>(n + 1, kNone));
+        best[0][0] = 0;
+        for (std::size_t runs = 1; runs <= 12; ++runs)
+            for (std::size_t end = 1; end <= n; ++end)
+                for (std::size_t first = 0; first < end; ++first)
+                    if (const std::optional<double> spread = Spread(first, end, off))
+                        best[runs][end] = std::min(best[runs][end], std::max(best[runs - 1][first], *spread));
+        double least = kNone;
+        for (const std::vector<double>& row : best)
+            least = std::min(least, row[n]);
+        return least;
+    }
+
+private:
+    // How far the one value of the run first..end-1 plays its farthest length at best, or none when no value plays
+    // each within `off` times its allowance and within what a receiver takes for it.
+    std::optional<double> Spread(std::size_t first, std::size_t end, double off) const
+    {
+        double low = 0, high = 1e12;
+        for (std::size_t i = first; i < end; ++i) {
+            if (i > first && NeverShare(m_lengths[i - 1], m_lengths[i]))
+                return std::nullopt;
+            const double reach = std::min(off * m_allowances[i], Tolerance(m_lengths[i])) - 0.5;
+            low = std::max(low, m_lengths[i] - reach);
+            high = std::min(high, m_lengths[i] + reach);
+        }
+        if (low > high)
+            return std::nullopt;
+        const double value = std::clamp((m_lengths[first] + m_lengths[end - 1]) / 2.0, low, high);
+        return std::max(value - m_lengths[first], m_lengths[end - 1] - value);
+    }
+
+    // The fewest runs that play every length within `off` times its allowance.
+    std::size_t Fewest(double off) const
+    {
+        std::size_t runs = 0;
+        for (std::size_t first = 0; first < m_lengths.size(); ++runs) {
+            std::size_t end = first + 1;
+            while (end < m_lengths.size() && Spread(first, end + 1, off))
+                ++end;
+            first = end;
+        }
+        return runs;
+    }
+
+    std::vector<int> m_lengths;
+    std::vector<double> m_allowances;
+};
 
 } // namespace
 
 TEST(LearnedPlayback, TwelveTimeValuesPlayTheLengthsOfASignalAsCloselyAsTheyCan)
 {
     std::mt19937 random(142);
-    int apart = 0, tooFar = 0, kept = 0;
+    int apart = 0, tooFar = 0, close = 0, loose = 0;
     for (int round = 0; round < 400; ++round) {
         // 13 to 21 different lengths of 150 us to 3 ms, 20 ms or 0.4 s in steps of 10 us, so that some lie just 10 us
-        // apart, alternately marks and spaces, as one frame.
+        // apart, alternately marks and spaces; the long spaces part frames.
         const double longest = round % 4 == 3 ? 400000 : round % 4 == 2 ? 20000 : 3000;
         std::uniform_real_distribution<double> spread(std::log(150.0), std::log(longest));
         std::vector<int> heard;
@@ -917,28 +971,42 @@ TEST(LearnedPlayback, TwelveTimeValuesPlayTheLengthsOfASignalAsCloselyAsTheyCan)
             if (const int length = 10 * static_cast<int>(std::exp(spread(random)) / 10);
                 std::ranges::count(heard, length) == 0)
                 heard.push_back(length);
-        const double least = LeastOff(heard);
+        const Partings partings(heard);
+        const double least = partings.LeastOff();
         SCOPED_TRACE(Format("round %d, %d parts, at best %.3f of the allowance", round, PartsOf(heard), least).str());
         const LearnedRecord learned = LearnPulseTrain({38000, heard});
-        if (PartsOf(heard) > 12 || least > 1.02) {
+        if (PartsOf(heard) > 12 || least > 1e6) {
             ++(PartsOf(heard) > 12 ? apart : tooFar);
             EXPECT_EQ(learned.refusal, Refusal::TooManyLengths);
             continue;
         }
-        if (least > 0.98)
+        if (least > 0.98 && least < 1.02)
             continue;
-        ++kept;
-        ASSERT_TRUE(learned) << "refused though twelve values keep every length apart and close enough";
+        ASSERT_TRUE(learned) << "refused though twelve values keep every length apart and as a receiver takes it";
         EXPECT_EQ(learned.bytes[0] & 0x3F, 12) << "every time value is used";
         const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
-        double farthest = 0;
+        double farthest = 0, widest = 0;
         for (std::size_t i = 0; i < heard.size(); ++i) {
             // A played length is rounded to a microsecond, and a record's counts round it off by less than one more.
             const int off = std::max(std::abs(played[i] - heard[i]) - 1, 0);
-            farthest = std::max(farthest, off / Allowance(heard[i], i % 2 == 0));
+            farthest = std::max(farthest, off / AllowanceAt(heard, i));
+            widest = std::max(widest, static_cast<double>(off));
+            EXPECT_LE(off, Tolerance(heard[i])) << i << ": " << played[i] << " for " << heard[i];
         }
-        EXPECT_LE(farthest, least * 1.01 + 0.01);
+        if (least <= 1) {
+            // Within its allowance, each value left over plays the lengths closer, in microseconds, as far as it can,
+            // where no later frame may play as a repeat of another.
+            ++close;
+            EXPECT_LE(farthest, 1.0);
+            if (std::ranges::none_of(heard, [](int length) { return length >= 5000; })) {
+                EXPECT_LE(widest, partings.LeastSpread(1) + 0.6);
+            }
+        } else {
+            ++loose;
+            EXPECT_LE(farthest, least * 1.01 + 0.01);
+        }
     }
     std::cout << "400 signals of 13 to 21 lengths: " << apart << " refused for lengths told apart, " << tooFar
-              << " for lengths too far off, " << kept << " kept\n";
+              << " for lengths beyond what a receiver takes for them, " << close << " kept within 5 % or 50 us, "
+              << loose << " kept as close as twelve values can\n";
 }

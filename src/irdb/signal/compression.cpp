@@ -2,172 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
-#include <numeric>
+#include <optional>
 
 namespace {
 
-constexpr std::size_t kMostSeparators = 10;
 // In units of 100 ns. Frames part with a space of 5 ms at least. Nothing plays after a single frame sooner than 20 ms
 // after it.
 constexpr std::uint32_t kShortestGap = 50'000;
 constexpr std::uint32_t kShortestRepeatGap = 200'000;
 // A record plays its repeated part twice after the pairs.
 constexpr std::size_t kPlayedTurns = 2;
+// A record's counts play a step up to 0.5 us off the length that it was chosen for.
+constexpr double kRoundedOff = 5;
+// A record plays a time value some 0.7 us short: one count less, and cut to 100 ns.
+constexpr double kPlayedShort = 7;
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
-struct Repeat {
-    std::size_t from;
-    std::size_t keep;
-};
-
-// How many pairs there are up to the end of each frame. A frame ends in one of the two longest spaces.
-std::vector<std::size_t> FindFrameEnds(ByteView pairs, std::span<const std::uint32_t> lengths)
-{
-    const int lastSeparator = lengths[0] > 2 * std::uint64_t{lengths[1]} ? 1 : 2;
-    std::vector<std::size_t> ends;
-    for (std::size_t i = 1; i < pairs.size() && ends.size() < kMostSeparators; ++i)
-        if ((pairs[i] & 0x0F) <= lastSeparator)
-            ends.push_back(i + 1);
-    return ends;
-}
-
-// The frames that repeat, in the order in which they are tried.
-std::vector<Repeat> CompareFrames(ByteView pairs, std::vector<std::size_t> ends)
-{
-    const bool twoSeparators = ends.size() >= 2;
-    ends.insert(ends.end(), 2, pairs.size());
-    const ByteView first = pairs.first(ends[0]);
-    const ByteView second = pairs.first(ends[1]).subspan(ends[0]);
-    const ByteView third = pairs.first(ends[2]).subspan(ends[1]);
-
-    std::vector<Repeat> repeats;
-    if (std::ranges::equal(second, first))
-        repeats.push_back({0, ends[0]});
-    if (twoSeparators && std::ranges::equal(third, second))
-        repeats.push_back({ends[0], ends[1]});
-    if (second.size() <= first.size() && std::ranges::equal(second, first.last(second.size())))
-        repeats.push_back({ends[0] - second.size(), ends[0]});
-    if (twoSeparators && std::ranges::equal(third, first))
-        repeats.push_back({0, ends[1]});
-    return repeats;
-}
-
-// The first stretch, shortest first, that comes at least three times and goes on up to the last pair, whose space is
-// the final gap, and that `plays` takes.
-std::optional<Repeat> FindPeriod(ByteView pairs, int dataOffset, const std::function<bool(const Repeat&)>& plays)
-{
-    const int reach = static_cast<int>(std::min<std::size_t>(pairs.size() - 1, 255)) - dataOffset;
-    for (int period = 3; period < reach / 2; ++period) {
-        for (int start = 0; start + period < reach && start + 3 * period < std::ssize(pairs); ++start) {
-            const Repeat repeat{static_cast<std::size_t>(start), static_cast<std::size_t>(start + period)};
-            if (std::equal(pairs.begin() + start + period, pairs.end() - 1, pairs.begin() + start) && plays(repeat))
-                return repeat;
-        }
-    }
-    return std::nullopt;
-}
-
-// The length of the space that ends a pair, by its step; 0 for a step that the table lacks.
-std::uint32_t SpaceOf(std::uint8_t pair, std::span<const std::uint32_t> steps)
-{
-    const std::size_t step = (pair & 0x0Fu) - 1u;
-    return step < steps.size() ? steps[step] : 0;
-}
-
-std::size_t NibbleOf(ByteView pairs, std::size_t state)
-{
-    return state % 2 == 0 ? pairs[state / 2] >> 4 : pairs[state / 2] & 0x0F;
-}
-
-// Where the first frame ends: at the first space of 20 ms or more, or else at the first long enough to part frames, or
-// with the signal. A frame may part its halves by a shorter gap than the one after it.
-std::size_t FirstFrameEnd(std::span<const std::uint32_t> heard)
-{
-    std::size_t firstGap = heard.size();
-    for (std::size_t state = 1; state + 1 < heard.size(); state += 2) {
-        if (heard[state] >= kShortestRepeatGap)
-            return state;
-        if (heard[state] >= kShortestGap)
-            firstGap = std::min(firstGap, state);
-    }
-    return firstGap;
-}
-
-// Whether the pairs kept and then their repeated part over and over, as a held key sends them, give back every mark
-// and space that was heard: the first frame with the steps that it was heard with, so that it plays as closely as the
-// steps can, and the rest as a receiver takes them. The space after the last mark was not heard: the record's final
-// gap stands for it. The repeated part ends in a gap that parts frames, so that a row of like bits within a frame is
-// not taken for one; and what plays after the end of what was heard waits a gap, of 20 ms at least unless the repeated
-// part was heard twice more whole: after a single frame, or after two alike ones a short gap apart, as the halves of
-// one frame may be, nothing plays again soon.
-bool PlaysAsHeard(ByteView pairs, const Repeat& repeat, std::span<const std::uint32_t> heard,
-                  const YRLearnTimeStep& steps)
-{
-    const std::vector<std::uint32_t>& lengths = steps.GetLengths();
-    if (repeat.keep > pairs.size() || repeat.from >= repeat.keep || 2 * pairs.size() != heard.size())
-        return false;
-    const std::size_t period = repeat.keep - repeat.from;
-    const std::size_t playedPairs = repeat.keep + kPlayedTurns * period;
-    if (SpaceOf(pairs[repeat.keep - 1], lengths) < kShortestGap)
-        return false;
-    const auto played = [&](std::size_t state) {
-        const std::size_t pair = state / 2 < repeat.keep ? state / 2 : repeat.from + (state / 2 - repeat.keep) % period;
-        return NibbleOf(pairs, 2 * pair + state % 2);
-    };
-    const std::size_t firstFrameEnd = FirstFrameEnd(heard);
-    for (std::size_t state = 0; state + 1 < heard.size(); ++state) {
-        const std::size_t nibble = played(state);
-        if (state < firstFrameEnd ? nibble != NibbleOf(pairs, state)
-                                  : nibble < 1 || nibble > lengths.size() || !steps.TakesFor(nibble - 1, heard[state]))
-            return false;
-    }
-    if (playedPairs <= pairs.size())
-        return true;
-    const bool heardTwiceAgain = pairs.size() >= repeat.keep + 2 * period;
-    const std::size_t last = played(heard.size() - 1);
-    return last >= 1 && last <= lengths.size() &&
-           lengths[last - 1] >= (heardTwiceAgain ? kShortestGap : kShortestRepeatGap);
-}
-
-// The frames of a signal, in pairs: each ends in a space long enough to part frames, or at the signal's end.
-std::vector<std::size_t> FindFrameGaps(std::span<const std::uint32_t> lengths, std::size_t pairCount)
-{
-    std::vector<std::size_t> ends;
-    for (std::size_t pair = 0; pair + 1 < pairCount; ++pair)
-        if (2 * pair + 1 < lengths.size() && lengths[2 * pair + 1] >= kShortestGap)
-            ends.push_back(pair + 1);
-    ends.push_back(pairCount);
-    return ends;
-}
-
-// For frames whose lengths differ a little from one frame to the next, as a receiver passes them, so that their
-// pairs differ too: the first turn of frames, from one of the first two on and heard to begin again, that `plays`
-// takes.
-std::optional<Repeat> FindAlikeFrames(std::span<const std::uint32_t> lengths, std::size_t pairCount,
-                                      const std::function<bool(const Repeat&)>& plays)
-{
-    const std::vector<std::size_t> ends = FindFrameGaps(lengths, pairCount);
-    for (std::size_t period = 1; period < ends.size(); ++period) {
-        for (std::size_t first = 0; first < 2 && first + period < ends.size(); ++first) {
-            const Repeat repeat{first == 0 ? 0 : ends[first - 1], ends[first + period - 1]};
-            if (plays(repeat))
-                return repeat;
-        }
-    }
-    return std::nullopt;
-}
-
-// How far a step may lie from a length within a frame that it stands for, in units of 100 ns: 5 % or 50 us. A gap
-// between frames may lie five times as far off, a quarter.
+// How far a step may lie from a length of the first frame that it stands for: 5 % or 50 us.
 double Allowance(std::uint32_t length)
 {
     return std::max(length / 20.0, 500.0);
 }
 
+// How far a length may lie from the one heard before a receiver no longer takes it for that: a quarter or 100 us.
+double Tolerance(std::uint32_t length)
+{
+    return std::max(length / 4.0, 1000.0);
+}
+
 // Whether a receiver tells two lengths apart, the shorter first: they lie more than 3 % and 30 us apart, and the
-// shorter lies under 5 ms. Closer ones are one length that the receiver spreads a little differently each
-// time.
+// shorter lies under 5 ms. Closer ones are one length that the receiver spreads a little differently each time.
 bool ToldApart(std::uint32_t shorter, std::uint32_t longer)
 {
     constexpr std::uint32_t kSpread = 300;
@@ -184,83 +49,77 @@ bool MayShare(std::uint32_t shorter, std::uint32_t longer)
     return !ToldApart(shorter, longer) && (shorter >= kShortestGap || longer - shorter <= kWidestSpread);
 }
 
-// Neighbouring lengths that one step stands for, as indices into the sorted lengths: `first` up to `end`.
+// Neighbouring lengths that one step stands for, as indices into the sorted lengths, and the length that it plays.
 struct Group {
     std::size_t first;
     std::size_t end;
+    double step;
 };
 
-// The different lengths of a signal, shortest first, and which of them are gaps between frames: lengths of 5 ms or
-// more that are only ever heard as spaces. A mark is no gap, however long, and plays as closely as any length of a
-// frame.
-class SortedLengths {
-public:
-    explicit SortedLengths(std::span<const std::uint32_t> stateLengths)
-        : m_lengths(stateLengths.begin(), stateLengths.end())
-    {
-        std::ranges::sort(m_lengths);
-        m_lengths.erase(std::unique(m_lengths.begin(), m_lengths.end()), m_lengths.end());
-        std::vector<std::uint32_t> longMarks;
-        for (std::size_t state = 0; state < stateLengths.size(); state += 2)
-            if (stateLengths[state] >= kShortestGap)
-                longMarks.push_back(stateLengths[state]);
-        std::ranges::sort(longMarks);
-        m_longMarksBefore.push_back(0);
-        for (const std::uint32_t length : m_lengths)
-            m_longMarksBefore.push_back(m_longMarksBefore.back() +
-                                        (std::ranges::binary_search(longMarks, length) ? 1 : 0));
-    }
-
-    std::size_t size() const { return m_lengths.size(); }
-    std::uint32_t operator[](std::size_t index) const { return m_lengths[index]; }
-    // Whether every length of the group is a gap.
-    bool AreGaps(const Group& group) const
-    {
-        return m_lengths[group.first] >= kShortestGap && m_longMarksBefore[group.end] == m_longMarksBefore[group.first];
-    }
-
-private:
-    std::vector<std::uint32_t> m_lengths;
-    // Of the lengths before each, how many are marks of 5 ms or more.
-    std::vector<std::size_t> m_longMarksBefore;
+// What a step must keep to: each of its lengths within `allowance` times their allowance, or without `capped`, even
+// beyond what a receiver takes for the same; none further than `spread` from it; and with `byRuns`, the lengths of one
+// run only.
+struct Limits {
+    double allowance = 1;
+    bool capped = true;
+    bool byRuns = true;
+    double spread = kUnbounded;
 };
 
-// How far the step of a group plays its farthest length off, as a part of its allowance: more than 1 is too far. The
-// step lies between the group's ends, as far from each as their allowances are wide, and a record's counts play it up
-// to 0.5 us further off.
-double OffOf(const SortedLengths& ascending, const Group& group)
+// The step of the lengths from `first` up to `end`: as near the middle of them as their reach lets it, or none when
+// no step keeps to the limits.
+std::optional<double> StepOf(const LearnedLengths& lengths, const Limits& limits, std::size_t first, std::size_t end)
 {
-    constexpr double kRoundedOff = 5;
-    constexpr double kGapReach = 5;
-    const std::uint32_t low = ascending[group.first];
-    const std::uint32_t high = ascending[group.end - 1];
-    const double reach = ascending.AreGaps(group) ? kGapReach : 1;
-    return high == low ? 0 : (high - low + 2 * kRoundedOff) / (Allowance(low) + Allowance(high)) / reach;
+    if (limits.byRuns && lengths.RunOf(first) != lengths.RunOf(end - 1))
+        return std::nullopt;
+    double low = -kUnbounded;
+    double high = kUnbounded;
+    for (std::size_t i = first; i < end; ++i) {
+        const double reach = lengths.Reach(i, limits.allowance, limits.capped);
+        low = std::max(low, lengths[i] - reach);
+        high = std::min(high, lengths[i] + reach);
+    }
+    if (low > high)
+        return std::nullopt;
+    const double shortest = lengths[first];
+    const double longest = lengths[end - 1];
+    const double step = std::clamp((shortest + longest) / 2, low, high);
+    if (std::max(step - shortest, longest - step) > limits.spread)
+        return std::nullopt;
+    return step;
 }
 
-std::uint32_t StepOf(const SortedLengths& ascending, const Group& group)
+// How far the step of a group plays its farthest length off, in units of 100 ns.
+double SpreadOf(const LearnedLengths& lengths, const Group& group)
 {
-    // A record plays a time value some 0.7 us short: one count less, and cut to 100 ns.
-    constexpr double kPlayedShort = 7;
-    const double low = ascending[group.first];
-    const double high = ascending[group.end - 1];
-    const double lowAllowance = Allowance(ascending[group.first]);
-    const double highAllowance = Allowance(ascending[group.end - 1]);
-    return static_cast<std::uint32_t>(
-        std::lround((low * highAllowance + high * lowAllowance) / (lowAllowance + highAllowance) + kPlayedShort));
+    return std::max(group.step - lengths[group.first], lengths[group.end - 1] - group.step);
 }
 
-// The fewest groups that stand for the sorted lengths with none played further off than `off`, each within a run of
-// lengths that may share a step: each takes as many lengths as it can. Taking as many as one can never needs more
-// groups than any other way of parting them.
-std::vector<Group> GroupAt(const SortedLengths& ascending, std::span<const std::size_t> runs, double off)
+// The fewest groups that keep to the limits, each taking as many lengths as it can: since a group that keeps to them
+// still does without its longest length, none of them needs more groups. The same steps as `StepOf`, kept up length by
+// length.
+std::vector<Group> GroupAt(const LearnedLengths& lengths, const Limits& limits)
 {
+    const auto reach = [&](std::size_t index) { return lengths.Reach(index, limits.allowance, limits.capped); };
     std::vector<Group> groups;
-    for (std::size_t first = 0; first < ascending.size();) {
-        Group group{first, first + 1};
-        while (group.end < ascending.size() && runs[group.end] == runs[first] &&
-               OffOf(ascending, {first, group.end + 1}) <= off)
-            ++group.end;
+    for (std::size_t first = 0; first < lengths.size();) {
+        const double shortest = lengths[first];
+        double low = shortest - reach(first);
+        double high = shortest + reach(first);
+        Group group{first, first + 1, shortest};
+        for (std::size_t next = first + 1; next < lengths.size(); ++next) {
+            if (limits.byRuns && lengths.RunOf(next) != lengths.RunOf(first))
+                break;
+            const double longest = lengths[next];
+            low = std::max(low, longest - reach(next));
+            high = std::min(high, longest + reach(next));
+            if (low > high)
+                break;
+            const double step = std::clamp((shortest + longest) / 2, low, high);
+            if (std::max(step - shortest, longest - step) > limits.spread)
+                break;
+            group = {first, next + 1, step};
+        }
         groups.push_back(group);
         first = group.end;
     }
@@ -268,70 +127,266 @@ std::vector<Group> GroupAt(const SortedLengths& ascending, std::span<const std::
 }
 
 // Splits a group of more than one length where its two halves play their lengths closest.
-std::pair<Group, Group> Split(const SortedLengths& ascending, const Group& group)
+std::pair<Group, Group> Split(const LearnedLengths& lengths, const Limits& limits, const Group& group)
 {
-    const auto worse = [&](std::size_t at) {
-        return std::max(OffOf(ascending, {group.first, at}), OffOf(ascending, {at, group.end}));
-    };
-    std::size_t best = group.first + 1;
-    for (std::size_t at = best + 1; at < group.end; ++at)
-        if (worse(at) < worse(best))
-            best = at;
-    return {{group.first, best}, {best, group.end}};
+    std::optional<std::pair<Group, Group>> best;
+    for (std::size_t at = group.first + 1; at < group.end; ++at) {
+        const Group low{group.first, at, StepOf(lengths, limits, group.first, at).value()};
+        const Group high{at, group.end, StepOf(lengths, limits, at, group.end).value()};
+        const double spread = std::max(SpreadOf(lengths, low), SpreadOf(lengths, high));
+        if (!best || spread < std::max(SpreadOf(lengths, best->first), SpreadOf(lengths, best->second)))
+            best = {low, high};
+    }
+    return *best;
 }
 
-// The groups, at most twelve and at least one for each run, whose farthest length plays as little off as can be: the
-// least that that many groups can come to, found by halving. Then each step left over splits the group that plays
-// farthest off.
-std::vector<Group> ChooseGroups(const SortedLengths& ascending, std::span<const std::size_t> runs)
+// The least allowance, up to `loosest`, at which the lengths need no more than twelve steps, known to a thousandth.
+double LeastAllowance(const LearnedLengths& lengths, Limits limits, double loosest)
 {
-    constexpr std::size_t kMostSteps = YRLearnTimeStep::kMostSteps;
-    double enough = 0;
-    for (const Group& run : GroupAt(ascending, runs, std::numeric_limits<double>::infinity()))
-        enough = std::max(enough, OffOf(ascending, run));
-    // Close enough once it is known to a thousandth.
     constexpr double kPrecision = 1e-3;
-    double tooLittle = 0;
-    while (ascending.size() > kMostSteps && enough - tooLittle > enough * kPrecision) {
-        const double off = (tooLittle + enough) / 2;
-        (GroupAt(ascending, runs, off).size() <= kMostSteps ? enough : tooLittle) = off;
+    double tooLittle = limits.allowance;
+    double enough = loosest;
+    while (enough - tooLittle > enough * kPrecision) {
+        limits.allowance = (tooLittle + enough) / 2;
+        (GroupAt(lengths, limits).size() <= YRLearnTimeStep::kMostSteps ? enough : tooLittle) = limits.allowance;
     }
-    std::vector<Group> groups = GroupAt(ascending, runs, enough);
-    while (!groups.empty() && groups.size() < kMostSteps) {
-        const auto worst =
-            std::ranges::max_element(groups, std::less(), [&](const Group& group) { return OffOf(ascending, group); });
-        if (worst->end - worst->first < 2)
-            break;
-        const auto [low, high] = Split(ascending, *worst);
-        *worst = high;
-        groups.insert(worst, low);
+    return enough;
+}
+
+// Where the first frame ends: at the first space of 20 ms or more, or else at the first long enough to part frames, or
+// with the signal. A frame may part its halves by a shorter gap than the one after it.
+std::size_t FirstFrameEnd(std::span<const std::uint32_t> states)
+{
+    std::size_t firstGap = states.size();
+    for (std::size_t state = 1; state + 1 < states.size(); state += 2) {
+        if (states[state] >= kShortestRepeatGap)
+            return state;
+        if (states[state] >= kShortestGap)
+            firstGap = std::min(firstGap, state);
     }
-    return groups;
+    return firstGap;
+}
+
+// The pairs kept, and the first of them that plays again after the last, over and over.
+struct Repeat {
+    std::size_t from;
+    std::size_t keep;
+};
+
+// The state that plays where a state was heard: itself while it is kept, then one of the repeated part.
+std::size_t PlayedState(const Repeat& repeat, std::size_t state)
+{
+    const std::size_t pair = state / 2;
+    const std::size_t period = repeat.keep - repeat.from;
+    return pair < repeat.keep ? state : 2 * (repeat.from + (pair - repeat.keep) % period) + state % 2;
+}
+
+// The ways to repeat, fewest pairs kept first, and of those, the shortest repeated part first. What is kept ends in a
+// gap, and what repeats begins where a frame does, or as far before it as the frames that follow it are long.
+std::vector<Repeat> RepeatsOf(std::span<const std::uint32_t> states)
+{
+    const std::size_t pairs = states.size() / 2;
+    std::vector<std::size_t> starts{0};
+    for (std::size_t pair = 0; pair + 1 < pairs; ++pair)
+        if (states[2 * pair + 1] >= kShortestGap)
+            starts.push_back(pair + 1);
+    std::vector<Repeat> repeats;
+    for (std::size_t k = 1; k < starts.size(); ++k) {
+        const std::size_t keep = starts[k];
+        for (std::size_t from = 0; from < k; ++from)
+            repeats.push_back({starts[from], keep});
+        for (std::size_t next = k + 1; next <= starts.size(); ++next) {
+            const std::size_t period = (next < starts.size() ? starts[next] : pairs) - keep;
+            if (period <= keep)
+                repeats.push_back({keep - period, keep});
+        }
+    }
+    std::ranges::sort(repeats, [](const Repeat& a, const Repeat& b) {
+        return a.keep != b.keep ? a.keep < b.keep : a.keep - a.from < b.keep - b.from;
+    });
+    repeats.erase(std::unique(repeats.begin(), repeats.end(),
+                              [](const Repeat& a, const Repeat& b) { return a.keep == b.keep && a.from == b.from; }),
+                  repeats.end());
+    return repeats;
+}
+
+// Whether each state heard after what is kept meets in the repeated part a state that a receiver could take for it:
+// a gap for a gap. What lies further off need not be grouped to know that it cannot play as heard.
+bool MayPlayAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat)
+{
+    for (std::size_t state = 2 * repeat.keep; state + 1 < states.size(); ++state) {
+        const std::uint32_t heard = states[state];
+        const std::uint32_t played = states[PlayedState(repeat, state)];
+        const bool gaps = state % 2 == 1 && (heard >= kShortestGap) != (played >= kShortestGap);
+        if (gaps || std::abs(static_cast<double>(heard) - played) > Tolerance(heard) + Tolerance(played))
+            return false;
+    }
+    return true;
+}
+
+// Whether the pairs kept and then their repeated part over and over, as a held key sends them, give back every mark
+// and space that was heard: the first frame with the steps that it was heard with, and later ones as `steps` takes
+// them. The space after the last mark was not heard: the record's final gap stands for it. The repeated part ends in
+// a gap that parts frames, so that a row of like bits within a frame is not taken for one; and what plays after the
+// end of what was heard waits a gap, of 20 ms at least unless the repeated part was heard twice more whole: after a
+// single frame, or after two alike ones a short gap apart, as the halves of one frame may be, nothing plays again soon.
+bool wl_ProcessForRepeat(std::span<const std::uint32_t> states, const Repeat& repeat, const YRLearnTimeStep& steps,
+                         std::size_t firstFrameEnd, bool loosely)
+{
+    const std::vector<std::uint32_t>& lengths = steps.GetLengths();
+    const auto stepOf = [&](std::size_t state) {
+        return static_cast<std::size_t>(steps.IndexOf(states[PlayedState(repeat, state)]));
+    };
+    if (lengths[stepOf(2 * repeat.keep - 1)] < kShortestGap)
+        return false;
+    for (std::size_t state = 2 * repeat.keep; state + 1 < states.size(); ++state) {
+        const std::size_t step = stepOf(state);
+        if (state < firstFrameEnd ? step != static_cast<std::size_t>(steps.IndexOf(states[state]))
+                                  : !steps.TakesFor(step, states[state], loosely))
+            return false;
+    }
+    const std::size_t pairs = states.size() / 2;
+    const std::size_t period = repeat.keep - repeat.from;
+    if (repeat.keep + kPlayedTurns * period <= pairs)
+        return true;
+    const bool heardTwiceAgain = pairs >= repeat.keep + 2 * period;
+    return lengths[stepOf(states.size() - 1)] >= (heardTwiceAgain ? kShortestGap : kShortestRepeatGap);
+}
+
+LearnedBits wl_StoreBits(std::span<const std::uint32_t> states, const YRLearnTimeStep& steps)
+{
+    const auto nibble = [&](std::size_t i) { return 1 + (i < states.size() ? steps.IndexOf(states[i]) : 0); };
+    LearnedBits bits;
+    for (std::size_t i = 0; i < states.size(); i += 2)
+        bits.pairs.push_back(static_cast<std::uint8_t>(nibble(i) << 4 | nibble(i + 1)));
+    return bits;
+}
+
+// One way of laying out a signal: kept whole, or with a repeat, judged strictly or as a receiver takes it.
+struct Way {
+    std::optional<Repeat> repeat;
+    bool loosely = false;
+};
+
+// Whether a pair after the first ends in a space of one of the two longest steps, or of the longest alone when it is
+// more than twice as long as the second: the signal then has frames, which a record whole may send again.
+bool HasSeparators(ByteView pairs, std::span<const std::uint32_t> steps)
+{
+    if (steps.size() < 2)
+        return false;
+    const std::size_t lastSeparator = steps[0] > 2 * std::uint64_t{steps[1]} ? 1 : 2;
+    return std::any_of(pairs.begin() + 1, pairs.end(),
+                       [&](std::uint8_t pair) { return (pair & 0x0Fu) <= lastSeparator; });
+}
+
+// Without `repeats`, the record plays what it keeps once, and has no say on whether it may be sent again.
+LearnedLayout LaidOut(std::span<const std::uint32_t> states, const YRLearnTimeStep& steps, const Way& way, bool repeats)
+{
+    LearnedLayout layout{steps.GetLengths(), wl_StoreBits(states, steps), !steps.KeepsApart(), !steps.PlaysWithin()};
+    LearnedBits& bits = layout.bits;
+    if (way.repeat) {
+        bits.repeatFrom = way.repeat->from;
+        bits.pairs.resize(way.repeat->keep);
+    } else if (repeats && HasSeparators(bits.pairs, steps.GetLengths())) {
+        // Kept whole, the frames are sent again after their last gap only when it is long enough to part two frames.
+        const std::size_t last = (bits.pairs.back() & 0x0Fu) - 1u;
+        if (steps.GetLengths()[last] >= kShortestRepeatGap)
+            bits.repeatFrom = 0;
+        else
+            bits.playOnce = true;
+    }
+    return layout;
 }
 
 } // namespace
 
-YRLearnTimeStep::YRLearnTimeStep(std::span<const std::uint32_t> stateLengths)
+LearnedLengths::LearnedLengths(std::span<const std::uint32_t> states, std::size_t end, std::size_t firstFrameEnd)
 {
-    const SortedLengths ascending(stateLengths);
-    // The parts of the lengths, and the runs of neighbours within them that one step may stand for.
-    std::vector<std::size_t> parts(ascending.size());
-    std::vector<std::size_t> runs(ascending.size());
-    for (std::size_t i = 1; i < ascending.size(); ++i) {
-        parts[i] = parts[i - 1] + (ToldApart(ascending[i - 1], ascending[i]) ? 1 : 0);
-        runs[i] = runs[i - 1] + (MayShare(ascending[i - 1], ascending[i]) ? 0 : 1);
+    const std::size_t taken = std::min(states.size(), std::max(end, firstFrameEnd));
+    // Each state's length, and how far off it may play there.
+    std::vector<std::pair<std::uint32_t, double>> heard;
+    for (std::size_t state = 0; state < taken; ++state) {
+        const std::uint32_t length = states[state];
+        const bool gap = state % 2 == 1 && length >= kShortestGap;
+        heard.emplace_back(length, gap ? length / 4.0 : state < firstFrameEnd ? Allowance(length) : Tolerance(length));
     }
-    m_apart = runs.empty() || runs.back() < kMostSteps;
-    const std::vector<Group> groups = ChooseGroups(ascending, m_apart ? runs : std::vector<std::size_t>(runs.size()));
+    std::ranges::sort(heard);
+    for (const auto& [length, allowance] : heard) {
+        if (!m_lengths.empty() && m_lengths.back() == length) {
+            m_allowances.back() = std::min(m_allowances.back(), allowance);
+            continue;
+        }
+        m_runs.push_back(m_lengths.empty() ? 0 : m_runs.back() + (MayShare(m_lengths.back(), length) ? 0 : 1));
+        m_lengths.push_back(length);
+        m_allowances.push_back(allowance);
+        m_tolerances.push_back(Tolerance(length));
+    }
+}
+
+double LearnedLengths::Reach(std::size_t index, double allowance, bool capped) const
+{
+    const double reach = allowance * m_allowances[index];
+    return (capped ? std::min(reach, m_tolerances[index]) : reach) - kRoundedOff;
+}
+
+YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most)
+{
+    m_apart = lengths.Runs() <= kMostSteps;
+    Limits limits;
+    if (GroupAt(lengths, limits).size() > kMostSteps) {
+        Limits loosest = limits;
+        loosest.allowance = kUnbounded;
+        m_within = m_apart && GroupAt(lengths, loosest).size() <= kMostSteps;
+        if (m_within) {
+            double slack = 1;
+            for (std::size_t i = 0; i < lengths.size(); ++i)
+                slack = std::max(slack, lengths.Slack(i));
+            limits.allowance = LeastAllowance(lengths, limits, slack);
+        } else {
+            // No step plays every length as a receiver takes it: the steps then stand for all lengths as closely as
+            // twelve can, of one run each where twelve runs hold them.
+            limits = {.capped = false, .byRuns = m_apart};
+            double enough = 2;
+            while (GroupAt(lengths, {enough, false, m_apart}).size() > kMostSteps)
+                enough *= 2;
+            limits.allowance = LeastAllowance(lengths, limits, enough);
+        }
+    }
+    m_fewest = GroupAt(lengths, limits).size();
+    const std::size_t steps = std::max(most, m_fewest);
+    if (lengths.size() <= steps) {
+        limits.spread = 0;
+    } else if (steps > m_fewest) {
+        // The least spread, in whole units, at which that many steps stand for the lengths.
+        double tooLittle = 0;
+        double enough = lengths[lengths.size() - 1] - lengths[0];
+        while (enough - tooLittle > 1) {
+            limits.spread = std::floor((tooLittle + enough) / 2);
+            (GroupAt(lengths, limits).size() <= steps ? enough : tooLittle) = limits.spread;
+        }
+        limits.spread = enough;
+    }
+    std::vector<Group> groups = GroupAt(lengths, limits);
+    // Where the spread left a step over, it splits the group that plays farthest off.
+    while (groups.size() < steps) {
+        const auto worst =
+            std::ranges::max_element(groups, std::less(), [&](const Group& group) { return SpreadOf(lengths, group); });
+        if (worst->end - worst->first < 2)
+            break;
+        const auto [low, high] = Split(lengths, limits, *worst);
+        *worst = high;
+        groups.insert(worst, low);
+    }
     // A signal of no more lengths than steps keeps each length as it is.
-    const bool grouped = ascending.size() > kMostSteps;
+    const bool grouped = groups.size() < lengths.size();
     for (std::size_t i = groups.size(); i-- > 0;) {
         const Group& group = groups[i];
-        const std::uint32_t low = ascending[group.first];
-        const std::uint32_t below = i > 0 ? ascending[groups[i - 1].end - 1] : 0;
-        m_lengths.push_back(grouped ? StepOf(ascending, group) : low);
+        const std::uint32_t low = lengths[group.first];
+        const std::uint32_t below = i > 0 ? lengths[groups[i - 1].end - 1] : 0;
+        m_lengths.push_back(grouped ? static_cast<std::uint32_t>(std::lround(group.step + kPlayedShort)) : low);
         m_lowerBounds.push_back(i > 0 ? below + (low - below + 1) / 2 : 0);
-        m_parts.push_back(parts[group.first]);
+        m_lows.push_back(low);
+        m_highs.push_back(lengths[group.end - 1]);
     }
 }
 
@@ -343,62 +398,64 @@ int YRLearnTimeStep::IndexOf(std::uint32_t length) const
     return static_cast<int>(index);
 }
 
-bool YRLearnTimeStep::PlaysClose(std::uint32_t played, std::uint32_t heard, bool mark)
+bool YRLearnTimeStep::TakesFor(std::size_t step, std::uint32_t heard, bool loosely) const
 {
-    const std::uint32_t off = std::max(played, heard) - std::min(played, heard);
-    return heard >= kShortestGap && !mark ? off <= heard / 4 : off <= Allowance(heard);
-}
-
-bool YRLearnTimeStep::TakesFor(std::size_t step, std::uint32_t heard) const
-{
-    constexpr std::uint32_t kJitter = 1000;
     const std::uint32_t played = m_lengths[step];
-    const std::uint32_t off = std::max(played, heard) - std::min(played, heard);
-    if (played >= kShortestGap && heard >= kShortestGap)
-        return off <= heard / 4;
-    return off <= std::max(heard / 4, kJitter) && m_parts[step] == m_parts[static_cast<std::size_t>(IndexOf(heard))];
+    const std::uint32_t low = m_lows[step];
+    const std::uint32_t high = m_highs[step];
+    if (std::abs(static_cast<double>(played) - heard) > Tolerance(heard) - kRoundedOff)
+        return false;
+    return loosely || (heard >= low && heard <= high) || (heard < low && MayShare(heard, low)) ||
+           (heard > high && MayShare(high, heard));
 }
 
-LearnedBits wl_StoreBits(std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps)
+LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom& room, bool repeats)
 {
-    const auto nibble = [&](std::size_t i) {
-        return 1 + (i < stateLengths.size() ? steps.IndexOf(stateLengths[i]) : 0);
-    };
-    LearnedBits bits;
-    for (std::size_t i = 0; i < stateLengths.size(); i += 2)
-        bits.pairs.push_back(static_cast<std::uint8_t>(nibble(i) << 4 | nibble(i + 1)));
-    return bits;
-}
+    const std::size_t firstFrameEnd = FirstFrameEnd(states);
+    const LearnedLengths whole(states, states.size(), firstFrameEnd);
+    // Strict repeats first, then the signal whole, then the repeats as a receiver takes them.
+    std::vector<Way> ways;
+    const std::vector<Repeat> repeatsOf = repeats && whole.size() >= 2 ? RepeatsOf(states) : std::vector<Repeat>();
+    for (const Repeat& repeat : repeatsOf)
+        ways.push_back({repeat, false});
+    ways.push_back({});
+    for (const Repeat& repeat : repeatsOf)
+        ways.push_back({repeat, true});
 
-void wl_ProcessForRepeat(LearnedBits& bits, std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps,
-                         int dataOffset)
-{
-    const std::vector<std::uint32_t>& lengths = steps.GetLengths();
-    if (lengths.size() < 2)
-        return;
-    const std::vector<std::size_t> ends = FindFrameEnds(bits.pairs, lengths);
-    if (ends.empty())
-        return;
-
-    const std::function<bool(const Repeat&)> plays = [&](const Repeat& repeat) {
-        return PlaysAsHeard(bits.pairs, repeat, stateLengths, steps);
+    const auto plays = [&](const Way& way, const YRLearnTimeStep& steps) {
+        return steps.KeepsApart() && steps.PlaysWithin() &&
+               (!way.repeat || wl_ProcessForRepeat(states, *way.repeat, steps, firstFrameEnd, way.loosely));
     };
-    std::optional<Repeat> repeat;
-    for (const Repeat& candidate : CompareFrames(bits.pairs, ends))
-        if (!repeat && plays(candidate))
-            repeat = candidate;
-    if (!repeat)
-        repeat = FindPeriod(bits.pairs, dataOffset, plays);
-    if (!repeat)
-        repeat = FindAlikeFrames(stateLengths, bits.pairs.size(), plays);
-    if (repeat) {
-        bits.repeatFrom = repeat->from;
-        bits.pairs.resize(repeat->keep);
-        return;
+    // Of the ways that play as heard but do not fit, the one with the fewest pairs, for its record to cut.
+    std::optional<std::pair<Way, std::size_t>> tooLong;
+    for (const Way& way : ways) {
+        if (way.repeat && !MayPlayAsHeard(states, *way.repeat))
+            continue;
+        const std::size_t kept = way.repeat ? way.repeat->keep : states.size() / 2;
+        const LearnedLengths lengths = way.repeat ? LearnedLengths(states, 2 * kept, firstFrameEnd) : whole;
+        const YRLearnTimeStep fewest(lengths, 0);
+        if (!plays(way, fewest))
+            continue;
+        if (kept > room(fewest.GetLengths().size())) {
+            if (!tooLong || kept < tooLong->second)
+                tooLong = {way, kept};
+            continue;
+        }
+        // Steps that the record has room for go where they play the lengths closer, as long as it still plays so.
+        for (std::size_t most = std::min(YRLearnTimeStep::kMostSteps, lengths.size());
+             most > fewest.GetLengths().size(); --most) {
+            if (kept > room(most))
+                continue;
+            const YRLearnTimeStep steps(lengths, most);
+            if (plays(way, steps))
+                return LaidOut(states, steps, way, repeats);
+        }
+        return LaidOut(states, fewest, way, repeats);
     }
-    // The pairs stay whole. They are sent again after their last gap only when it is long enough to part two frames.
-    if (SpaceOf(bits.pairs.back(), lengths) >= kShortestRepeatGap)
-        bits.repeatFrom = 0;
-    else
-        bits.playOnce = true;
+    if (tooLong) {
+        const Way& way = tooLong->first;
+        const std::size_t end = way.repeat ? 2 * way.repeat->keep : states.size();
+        return LaidOut(states, YRLearnTimeStep(LearnedLengths(states, end, firstFrameEnd), 0), way, repeats);
+    }
+    return LaidOut(states, YRLearnTimeStep(whole, 0), {}, repeats);
 }

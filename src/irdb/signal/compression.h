@@ -2,40 +2,72 @@
 
 #include "platform/bytes.h"
 
-// The few lengths that stand for all states of a learned signal, longest first.
+#include <functional>
+
+// The different lengths of the marks and spaces that a record plays, shortest first, with how far from each a time
+// step may lie and which of them a receiver tells apart.
 //
-// Lengths that a receiver tells apart never share a step: sorted, the lengths under 5 ms part wherever two neighbours
-// lie more than 3 % and 30 us apart, and each such part has steps of its own. Closer lengths are one length that the
-// receiver spreads, and lengths of 5 ms or more may share a step with each other; but a step never stands for two
-// neighbours under 5 ms more than 50 us apart. Steps that these leave over go where they make the largest error
-// smallest, each error a part of how far its length may be off: 5 % or 50 us, and a quarter for a gap between frames,
-// which is a space of 5 ms or more.
+// A length of the first frame may play 5 % or 50 us off, a gap between frames, a space of 5 ms or more, a quarter,
+// and a length that only later frames have, as far as a receiver still takes it for the same: a quarter or 100 us.
+// Sorted, the lengths under 5 ms part wherever two neighbours lie more than 3 % and 30 us apart: closer ones are one
+// length that the receiver spreads, and one step may stand for neighbours of a part that lie within 50 us of each
+// other, or for lengths of 5 ms or more. Such neighbours make a run, and a step never stands for lengths of two runs.
+class LearnedLengths {
+public:
+    // The lengths of the states up to `end`, and of the first frame, which ends before `firstFrameEnd`.
+    LearnedLengths(std::span<const std::uint32_t> states, std::size_t end, std::size_t firstFrameEnd);
+
+    std::size_t size() const { return m_lengths.size(); }
+    std::uint32_t operator[](std::size_t index) const { return m_lengths[index]; }
+    // How far off the length may play at most, in units of 100 ns: `allowance` times its allowance, and unless not
+    // `capped`, never beyond what a receiver takes for it.
+    double Reach(std::size_t index, double allowance, bool capped = true) const;
+    // How many times its allowance a length may play off before a receiver no longer takes it for itself.
+    double Slack(std::size_t index) const { return m_tolerances[index] / m_allowances[index]; }
+    std::size_t RunOf(std::size_t index) const { return m_runs[index]; }
+    std::size_t Runs() const { return m_runs.empty() ? 0 : m_runs.back() + 1; }
+
+private:
+    std::vector<std::uint32_t> m_lengths;
+    std::vector<double> m_allowances;
+    std::vector<double> m_tolerances;
+    std::vector<std::size_t> m_runs;
+};
+
+// The few lengths that stand for all states of a learned signal, longest first: the fewest that keep the runs of
+// its lengths apart and play each within its allowance, or if twelve cannot, as close to it as twelve can. Steps
+// that a record has room for beyond those go where they make the largest error in microseconds smallest.
 class YRLearnTimeStep {
 public:
     static constexpr std::size_t kMostSteps = 12;
 
-    explicit YRLearnTimeStep(std::span<const std::uint32_t> stateLengths);
+    // No more steps than `most`, unless the lengths need more.
+    YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most);
 
     const std::vector<std::uint32_t>& GetLengths() const { return m_lengths; }
+    // The fewest steps that these lengths need.
+    std::size_t Fewest() const { return m_fewest; }
     // The step that stands for a length of the signal; for another length, the step whose lengths lie nearest.
     int IndexOf(std::uint32_t length) const;
-    // False when the signal's lengths need more steps than a record has, so that some that a receiver tells apart had
-    // to share one: the steps then stand for all lengths as closely as they can, whatever their parts.
+    // False when the lengths have more runs than a record has steps, so that some that a receiver tells apart share
+    // one, or when some length plays further off than a receiver takes for the same. The steps then stand for all
+    // lengths as closely as they can.
     bool KeepsApart() const { return m_apart; }
-    // Whether a step plays a length that it stands for as closely as a learned code must: a length within a frame
-    // within 5 % or 50 us, a gap between frames within a quarter. A mark is no gap, however long.
-    static bool PlaysClose(std::uint32_t played, std::uint32_t heard, bool mark);
-    // Whether a receiver takes the length of a step, played in place of a heard length of the signal, for that length:
-    // one of 5 ms or more within a quarter of one; another length within a quarter or 100 us, and not told apart from
-    // it.
-    bool TakesFor(std::size_t step, std::uint32_t heard) const;
+    bool PlaysWithin() const { return m_within; }
+    // Whether a step may play, in a later frame, a length that was heard there: a receiver takes the step for it, a
+    // quarter or 100 us off at most, and unless `loosely`, the length may share the step with those that it stands
+    // for, as lengths of one frame do.
+    bool TakesFor(std::size_t step, std::uint32_t heard, bool loosely) const;
 
 private:
     std::vector<std::uint32_t> m_lengths;
-    // Of each step: the least length that it stands for, and the part of the signal's lengths that it lies in.
+    // Of each step: the least length that it stands for, and the shortest and longest of its lengths.
     std::vector<std::uint32_t> m_lowerBounds;
-    std::vector<std::size_t> m_parts;
+    std::vector<std::uint32_t> m_lows;
+    std::vector<std::uint32_t> m_highs;
+    std::size_t m_fewest = 0;
     bool m_apart = true;
+    bool m_within = true;
 };
 
 // A signal as one byte for each mark and space. The nibbles count the time steps from 1.
@@ -49,9 +81,22 @@ struct LearnedBits {
     bool playOnce = false;
 };
 
-LearnedBits wl_StoreBits(std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps);
-// Cuts the bits after the first turn of the part that repeats, when playing them gives back what was heard, the first
-// frame with the steps that it was heard with; else keeps them whole. `dataOffset` is where they will stand in their
-// record.
-void wl_ProcessForRepeat(LearnedBits& bits, std::span<const std::uint32_t> stateLengths, const YRLearnTimeStep& steps,
-                         int dataOffset);
+// A learned signal laid out for its record.
+struct LearnedLayout {
+    std::vector<std::uint32_t> steps; // longest first, in units of 100 ns
+    LearnedBits bits;
+    // The steps play as one some lengths that a receiver tells apart, or some length further off than a receiver
+    // takes for the same.
+    bool merged = false;
+    bool mistimed = false;
+};
+
+// How many mark and space pairs a record of that many steps has room for.
+using LearnedRoom = std::function<std::size_t(std::size_t steps)>;
+
+// Lays out the states of a signal, ending in its final gap: the first frame as it was heard, and each later frame
+// either kept or played as a repeat where a receiver takes the repeat for it. A repeat of what was kept is chosen where
+// each length that it plays may share the step with its own; else the signal is kept whole where it fits, and only
+// where it does not, a repeat that a receiver takes for what it heard. Where no way fits, the one with the fewest
+// pairs is laid out whole, for its record to cut. Without `repeats`, the signal is kept whole.
+LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom& room, bool repeats);

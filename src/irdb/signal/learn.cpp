@@ -232,27 +232,23 @@ bool YRLearn::w_FromObjectLearn160(const YRLearn& other)
 bool YRLearn::DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrierFrequency)
 {
     const std::vector<std::uint32_t> states = wl_PrepareSignal(signal);
-    const YRLearnTimeStep steps(states);
-    const std::vector<std::uint32_t>& lengths = steps.GetLengths();
-    const auto carrier = carrierFrequency ? static_cast<float>(m_form.ticksPerMicrosecond * 1e9 / carrierFrequency) : 0;
-    if (states.empty() || !Begin(static_cast<std::uint8_t>(lengths.size()), carrier))
+    const auto room = [&](std::size_t steps) {
+        const std::size_t offset = TimeOffset(steps) + 2;
+        return offset < m_form.writableSize ? m_form.writableSize - offset : 0;
+    };
+    if (states.empty())
         return false;
-
-    for (std::size_t i = 0; i < lengths.size(); ++i)
-        SetTimeValue(i, std::ceil(static_cast<double>(lengths[i]) / m_form.timeScale - 0.5));
-    bool mistimed = false;
-    for (std::size_t state = 0; state < states.size() && !mistimed; ++state) {
-        const std::uint32_t played = PlayedLength(TimeValue(static_cast<std::size_t>(steps.IndexOf(states[state]))));
-        mistimed = !YRLearnTimeStep::PlaysClose(played, states[state], state % 2 == 0);
-    }
-    LearnedBits bits = wl_StoreBits(states, steps);
-    if (!signal.GetCCFDisabledRepeating())
-        wl_ProcessForRepeat(bits, states, steps, static_cast<int>(DataOffset()));
-    if (bits.playOnce)
+    const LearnedLayout layout = wl_LayOut(states, room, !signal.GetCCFDisabledRepeating());
+    const auto carrier = carrierFrequency ? static_cast<float>(m_form.ticksPerMicrosecond * 1e9 / carrierFrequency) : 0;
+    if (!Begin(static_cast<std::uint8_t>(layout.steps.size()), carrier))
+        return false;
+    for (std::size_t i = 0; i < layout.steps.size(); ++i)
+        SetTimeValue(i, std::ceil(static_cast<double>(layout.steps[i]) / m_form.timeScale - 0.5));
+    if (layout.bits.playOnce)
         m_record[0] |= kNoRepeat;
-    StoreBits(bits);
-    m_fit.merged = !steps.KeepsApart();
-    m_fit.mistimed = mistimed;
+    StoreBits(layout.bits);
+    m_fit.merged = layout.merged;
+    m_fit.mistimed = layout.mistimed;
     return true;
 }
 

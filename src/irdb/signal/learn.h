@@ -44,8 +44,8 @@ public:
     bool DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrierFrequency);
     // The mark and space pairs that the last learning needed, after its repeats were taken out, and those that the
     // record had room for; whether its time values play as one some lengths that a receiver tells apart, as when a
-    // signal has more different lengths than they can stand for; and whether they play some length of a frame more
-    // than 5 % or 50 us off, or a gap between frames more than a quarter.
+    // signal has more different lengths than they can stand for; and whether they play some length further off than
+    // a receiver takes for the same, a quarter or 100 us.
     struct Fit {
         std::size_t pairs = 0;
         std::size_t room = 0;

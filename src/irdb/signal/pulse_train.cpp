@@ -59,7 +59,7 @@ LearnedRecord LearnPulseTrain(const PulseTrain& train)
     if (!learned.DoLearnFromSignal(signal, SaturatedCast<std::uint32_t>(train.carrierHz * 1000.0)))
         return {.refusal = Silent};
     const YRLearn::Fit fit = learned.GetLearnedFit();
-    const LearnedRecord::Refusal refusal = fit.IsCut() ? TooLong : fit.merged || fit.mistimed ? TooManyLengths : None;
+    const LearnedRecord::Refusal refusal = fit.merged || fit.mistimed ? TooManyLengths : fit.IsCut() ? TooLong : None;
     return {
         .refusal = refusal,
         .bytes = refusal == None ? ToBytes(learned.GetPtrLearnedData()) : Bytes(),
