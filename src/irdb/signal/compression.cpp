@@ -140,15 +140,16 @@ std::pair<Group, Group> Split(const LearnedLengths& lengths, const Limits& limit
     return *best;
 }
 
-// The least allowance, up to `loosest`, at which the lengths need no more than twelve steps, known to a thousandth.
-double LeastAllowance(const LearnedLengths& lengths, Limits limits, double loosest)
+// The least allowance, up to `loosest`, at which the lengths need no more than that many steps, known to a
+// thousandth.
+double LeastAllowance(const LearnedLengths& lengths, Limits limits, double loosest, std::size_t steps)
 {
     constexpr double kPrecision = 1e-3;
     double tooLittle = limits.allowance;
     double enough = loosest;
     while (enough - tooLittle > enough * kPrecision) {
         limits.allowance = (tooLittle + enough) / 2;
-        (GroupAt(lengths, limits).size() <= YRLearnTimeStep::kMostSteps ? enough : tooLittle) = limits.allowance;
+        (GroupAt(lengths, limits).size() <= steps ? enough : tooLittle) = limits.allowance;
     }
     return enough;
 }
@@ -329,34 +330,35 @@ double LearnedLengths::Reach(std::size_t index, double allowance, bool capped) c
     return (capped ? std::min(reach, m_tolerances[index]) : reach) - kRoundedOff;
 }
 
+std::size_t YRLearnTimeStep::Fewest(const LearnedLengths& lengths)
+{
+    return GroupAt(lengths, {.allowance = kUnbounded}).size();
+}
+
 YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most)
 {
-    m_apart = lengths.Runs() <= kMostSteps;
+    const std::size_t steps = std::clamp<std::size_t>(most, 1, kMostSteps);
     Limits limits;
-    if (GroupAt(lengths, limits).size() > kMostSteps) {
-        Limits loosest = limits;
-        loosest.allowance = kUnbounded;
-        m_within = m_apart && GroupAt(lengths, loosest).size() <= kMostSteps;
-        if (m_within) {
-            double slack = 1;
-            for (std::size_t i = 0; i < lengths.size(); ++i)
-                slack = std::max(slack, lengths.Slack(i));
-            limits.allowance = LeastAllowance(lengths, limits, slack);
-        } else {
-            // No step plays every length as a receiver takes it: the steps then stand for all lengths as closely as
-            // twelve can, of one run each where twelve runs hold them.
-            limits = {.capped = false, .byRuns = m_apart};
-            double enough = 2;
-            while (GroupAt(lengths, {enough, false, m_apart}).size() > kMostSteps)
-                enough *= 2;
-            limits.allowance = LeastAllowance(lengths, limits, enough);
-        }
+    m_apart = lengths.Runs() <= steps;
+    m_within = m_apart && Fewest(lengths) <= steps;
+    if (!m_within) {
+        // No steps play every length as a receiver takes it: they then stand for all lengths as closely as they can,
+        // of one run each where there are few enough runs.
+        limits = {.capped = false, .byRuns = m_apart};
+        double enough = 2;
+        while (GroupAt(lengths, {enough, false, m_apart}).size() > steps)
+            enough *= 2;
+        limits.allowance = LeastAllowance(lengths, limits, enough, steps);
+    } else if (GroupAt(lengths, limits).size() > steps) {
+        double slack = 1;
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            slack = std::max(slack, lengths.Slack(i));
+        limits.allowance = LeastAllowance(lengths, limits, slack, steps);
     }
-    m_fewest = GroupAt(lengths, limits).size();
-    const std::size_t steps = std::max(most, m_fewest);
+    m_close = m_within && limits.allowance == 1;
     if (lengths.size() <= steps) {
         limits.spread = 0;
-    } else if (steps > m_fewest) {
+    } else if (GroupAt(lengths, limits).size() < steps) {
         // The least spread, in whole units, at which that many steps stand for the lengths.
         double tooLittle = 0;
         double enough = lengths[lengths.size() - 1] - lengths[0];
@@ -426,36 +428,37 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
         return steps.KeepsApart() && steps.PlaysWithin() &&
                (!way.repeat || wl_ProcessForRepeat(states, *way.repeat, steps, firstFrameEnd, way.loosely));
     };
-    // Of the ways that play as heard but do not fit, the one with the fewest pairs, for its record to cut.
+    // Of the ways that would play as heard with more steps than fit, the one with the fewest pairs, for its record to
+    // cut.
     std::optional<std::pair<Way, std::size_t>> tooLong;
     for (const Way& way : ways) {
         if (way.repeat && !MayPlayAsHeard(states, *way.repeat))
             continue;
         const std::size_t kept = way.repeat ? way.repeat->keep : states.size() / 2;
         const LearnedLengths lengths = way.repeat ? LearnedLengths(states, 2 * kept, firstFrameEnd) : whole;
-        const YRLearnTimeStep fewest(lengths, 0);
-        if (!plays(way, fewest))
-            continue;
-        if (kept > room(fewest.GetLengths().size())) {
-            if (!tooLong || kept < tooLong->second)
-                tooLong = {way, kept};
-            continue;
-        }
-        // Steps that the record has room for go where they play the lengths closer, as long as it still plays so.
-        for (std::size_t most = std::min(YRLearnTimeStep::kMostSteps, lengths.size());
-             most > fewest.GetLengths().size(); --most) {
-            if (kept > room(most))
-                continue;
-            const YRLearnTimeStep steps(lengths, most);
+        // As many steps as fit play the lengths closest. Fewer, which may be needed to play them as heard, are tried
+        // only while they still play each length within its allowance.
+        std::size_t fitting = YRLearnTimeStep::kMostSteps;
+        while (fitting > 0 && kept > room(fitting))
+            --fitting;
+        const std::size_t most = std::min(fitting, lengths.size());
+        for (std::size_t fewer = most; fewer > 0; --fewer) {
+            const YRLearnTimeStep steps(lengths, fewer);
+            if (!steps.KeepsApart() || !steps.PlaysWithin() || (fewer < most && !steps.PlaysClose()))
+                break;
             if (plays(way, steps))
                 return LaidOut(states, steps, way, repeats);
         }
-        return LaidOut(states, fewest, way, repeats);
+        if (fitting < YRLearnTimeStep::kMostSteps && (!tooLong || kept < tooLong->second)) {
+            const YRLearnTimeStep fewest(lengths, YRLearnTimeStep::Fewest(lengths));
+            if (plays(way, fewest))
+                tooLong = {way, kept};
+        }
     }
     if (tooLong) {
         const Way& way = tooLong->first;
-        const std::size_t end = way.repeat ? 2 * way.repeat->keep : states.size();
-        return LaidOut(states, YRLearnTimeStep(LearnedLengths(states, end, firstFrameEnd), 0), way, repeats);
+        const LearnedLengths lengths(states, way.repeat ? 2 * way.repeat->keep : states.size(), firstFrameEnd);
+        return LaidOut(states, YRLearnTimeStep(lengths, YRLearnTimeStep::Fewest(lengths)), way, repeats);
     }
-    return LaidOut(states, YRLearnTimeStep(whole, 0), {}, repeats);
+    return LaidOut(states, YRLearnTimeStep(whole, YRLearnTimeStep::kMostSteps), {}, repeats);
 }

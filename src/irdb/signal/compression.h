@@ -34,26 +34,29 @@ private:
     std::vector<std::size_t> m_runs;
 };
 
-// The few lengths that stand for all states of a learned signal, longest first: the fewest that keep the runs of
-// its lengths apart and play each within its allowance, or if twelve cannot, as close to it as twelve can. Steps
-// that a record has room for beyond those go where they make the largest error in microseconds smallest.
+// The few lengths that stand for all states of a learned signal, longest first. They keep the runs of its lengths
+// apart and play each within its allowance, or where they are too few for that, as close to it as they can. Steps
+// beyond those that this needs go where they make the largest error in microseconds smallest.
 class YRLearnTimeStep {
 public:
     static constexpr std::size_t kMostSteps = 12;
 
-    // No more steps than `most`, unless the lengths need more.
+    // The fewest steps that play each length as a receiver takes it, each within one run.
+    static std::size_t Fewest(const LearnedLengths& lengths);
+
+    // At most `most` steps, and at most twelve.
     YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most);
 
     const std::vector<std::uint32_t>& GetLengths() const { return m_lengths; }
-    // The fewest steps that these lengths need.
-    std::size_t Fewest() const { return m_fewest; }
     // The step that stands for a length of the signal; for another length, the step whose lengths lie nearest.
     int IndexOf(std::uint32_t length) const;
-    // False when the lengths have more runs than a record has steps, so that some that a receiver tells apart share
+    // False when the lengths have more runs than there are steps, so that some that a receiver tells apart share
     // one, or when some length plays further off than a receiver takes for the same. The steps then stand for all
     // lengths as closely as they can.
     bool KeepsApart() const { return m_apart; }
     bool PlaysWithin() const { return m_within; }
+    // Whether each length plays within its allowance.
+    bool PlaysClose() const { return m_close; }
     // Whether a step may play, in a later frame, a length that was heard there: a receiver takes the step for it, a
     // quarter or 100 us off at most, and unless `loosely`, the length may share the step with those that it stands
     // for, as lengths of one frame do.
@@ -65,9 +68,9 @@ private:
     std::vector<std::uint32_t> m_lowerBounds;
     std::vector<std::uint32_t> m_lows;
     std::vector<std::uint32_t> m_highs;
-    std::size_t m_fewest = 0;
     bool m_apart = true;
     bool m_within = true;
+    bool m_close = true;
 };
 
 // A signal as one byte for each mark and space. The nibbles count the time steps from 1.
