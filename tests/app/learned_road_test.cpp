@@ -9,6 +9,7 @@
 #include "remotefile/gen2/handles.h"
 #include "support/input.h"
 #include "support/learn_file.h"
+#include "support/published_decoders.h"
 #include "support/published_frames.h"
 #include "support/recorders.h"
 #include "support/test_data.h"
@@ -17,7 +18,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <sstream>
+#include <type_traits>
 
 using testing::HasSubstr;
 
@@ -409,6 +413,139 @@ TEST_F(LearnedRoad, ButtonsOfShortSpacesAndCloseLengthsAreLearnedAsHeardOrRefuse
     EXPECT_EQ(nibbles(cableBox), "170F443E1C000300");
     EXPECT_EQ(nibbles(std::vector(sent[0].durations.begin(), sent[0].durations.begin() + cableBox.size())),
               nibbles(cableBox));
+}
+
+// The frames of a signal, parted where a space of 20 ms or more lies between them; XMP's 13 ms stay within a frame.
+std::vector<std::vector<int>> FramesOf(const std::vector<int>& durations)
+{
+    constexpr int kBetweenFrames = 20000;
+    std::vector<std::vector<int>> frames(1);
+    for (std::size_t i = 0; i < durations.size(); ++i) {
+        if (i % 2 == 1 && durations[i] >= kBetweenFrames)
+            frames.emplace_back();
+        else
+            frames.back().push_back(durations[i]);
+    }
+    if (frames.back().empty())
+        frames.pop_back();
+    return frames;
+}
+
+template <typename Code>
+std::string CodeText(const Code& code)
+{
+    std::ostringstream text;
+    if constexpr (std::is_integral_v<Code>)
+        text << "0x" << std::hex;
+    text << code;
+    return text.str();
+}
+
+// What a format's decoder reads from each frame of a signal, "nothing" where it reads no code.
+using ReadFrames = std::function<std::vector<std::string>(const std::vector<int>& durations, int stretch)>;
+
+template <typename Code>
+ReadFrames FramesReadBy(std::optional<Code> (*decode)(published::Durations, int))
+{
+    return [decode](const std::vector<int>& durations, int stretch) {
+        std::vector<std::string> read;
+        for (const std::vector<int>& frame : FramesOf(durations)) {
+            const std::optional<Code> code = decode(frame, stretch);
+            read.push_back(code ? CodeText(*code) : "nothing");
+        }
+        return read;
+    };
+}
+
+// A long message of few lengths and held presses, each learned on the teaching screen from the file that a receiver
+// wrote and test-sent. Read back from what sent.log records by its format's own decoder, each frame that plays is the
+// code of the frame heard at its place, and one that plays on past the frames heard is a code that was heard. A
+// refused signal fails with the message that it got.
+TEST_F(LearnedRoad, LongMessagesAndHeldPressesPlayTheCodeHeardInEveryFrame)
+{
+    using namespace published;
+    // 260 marks and spaces, as a receiver captures them: the lead's mark and space, a mark and a space for each of 128
+    // bits, the stop mark, and the silence after it, which the remote leaves out.
+    const AirConditionerCode state{0x0040'2C00'0520'C423, 0x8B00'0010'0000'1A06};
+    std::vector<int> airConditioner = AsReceived(Signal({AirConditioner(state.first, state.second)}), 5);
+    airConditioner.push_back(100000);
+    ASSERT_EQ(airConditioner.size(), 260u);
+
+    // A projector's remote sends the whole frame every 108 ms while the key is held; the receiver passes the marks at
+    // 631 to 639 us but for one of the first frame, 60 us longer.
+    constexpr std::size_t kStrayMark = 20;
+    const Frame nec = Nec(0x30, 0x0B);
+    std::vector<int> projector = AsReceived(Signal({nec, nec, nec, nec, nec}), 7, 73, 4);
+    projector[kStrayMark] += 60;
+
+    // A held XMP key through a coarse receiver, its second frame one nibble up: 2360 us is nibble D, and 2249 us C.
+    const std::vector<int> xmp{
+        325, 1979, 302, 2222, 324, 1975, 298, 1951, 314, 1326, 368, 1292, 331, 1334, 328, 1286, 321, 13683,
+        356, 1952, 308, 2277, 298, 2297, 358, 2280, 332, 1991, 344, 1320, 297, 1303, 343, 1349, 295, 79884,
+        337, 2007, 365, 2279, 297, 2004, 300, 2015, 319, 1323, 326, 1285, 322, 1275, 313, 1293, 356, 13656,
+        339, 1959, 333, 2360, 320, 2249, 362, 2287, 340, 1976, 327, 1278, 322, 1334, 347, 1348, 302};
+
+    struct Press {
+        const char* what;
+        const char* key;
+        std::vector<int> file; // as the learn file holds it
+        int stretch;           // by which the receiver passed marks longer and spaces shorter
+        ReadFrames read;
+        std::vector<std::string> heard; // the code of each frame
+    };
+    const std::vector<std::string> xmpCodes{CodeText(std::uint64_t{0xACAA'5555'ACCC'A555}),
+                                            CodeText(std::uint64_t{0xACAA'5555'ADCC'A555})};
+    const Press presses[] = {
+        {"air conditioner", "50", airConditioner, 80, FramesReadBy(DecodeAirConditioner), {CodeText(state)}},
+        {"projector", "56", projector, 73, FramesReadBy(DecodeNec), std::vector(5, CodeText(NecCode{0x30, 0x0B}))},
+        {"XMP", "57", xmp, 120, FramesReadBy(DecodeXmp), xmpCodes},
+    };
+    for (const Press& press : presses)
+        ASSERT_EQ(press.read(press.file, press.stretch), press.heard) << press.what;
+
+    TeachTheMarkedKeys("key 50", "key 56", "key 57");
+    std::vector<const Press*> learned;
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.what);
+        // A refused button is listened for again, before those after it, until the user chooses another.
+        ASSERT_TRUE(PumpLongUntil([&] { return !program->Variable("lbtn").IsEmpty(); }));
+        if (program->Variable("lbtn") != press.key)
+            User().Click(Format("key %s", press.key));
+        ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("lbtn") == press.key; }));
+        Point(Format("%s.txt", press.what), LearnFile(press.file, 38000));
+        const CString mark = Format("ba%s", press.key);
+        ASSERT_TRUE(
+            PumpLongUntil([&] { return program->Variable(mark) == "1" || !User().TextOf("popup text").IsEmpty(); }));
+        if (program->Variable(mark) == "1") {
+            learned.push_back(&press);
+            continue;
+        }
+        User().TakePicture(Format("%s refused", press.what));
+        ADD_FAILURE() << "refused: " << User().TextOf("popup text").str();
+        User().Click("OK");
+    }
+    User().TakePicture("learned");
+
+    program->On("Teach the remote your TV's buttons", {"Next"});
+    On("Try the buttons of your TV", {});
+    const auto sentLines = [&] { return Split(FileText(remote + "sent.log").Trimmed(), '\n'); };
+    for (const Press* press : learned) {
+        SCOPED_TRACE(press->what);
+        const std::size_t before = FileExists(remote + "sent.log") ? sentLines().size() : 0;
+        User().Click(Format("key %s", press->key));
+        ASSERT_TRUE(PumpUntil([&] { return FileExists(remote + "sent.log") && sentLines().size() > before; }));
+        const CString line = sentLines().back();
+        ASSERT_EQ(line.Left(8), "learned ");
+        const PulseTrain played = PulseTrainOfLearned(Hex(line.Mid(line.ReverseFind(' ') + 1).str())).value();
+        const std::vector<std::string> read = press->read(played.durations, press->stretch);
+        EXPECT_FALSE(read.empty());
+        for (std::size_t frame = 0; frame < read.size(); ++frame) {
+            if (frame < press->heard.size())
+                EXPECT_EQ(read[frame], press->heard[frame]) << "frame " << frame + 1;
+            else
+                EXPECT_THAT(press->heard, testing::Contains(read[frame])) << "frame " << frame + 1 << " plays on";
+        }
+    }
 }
 
 // The orange ring of the keyboard and the green outline of the key to teach are on one key, and move on together.

@@ -199,6 +199,17 @@ struct LgCode {
     }
 };
 
+// An air conditioner's state, the first word sent first.
+struct AirConditionerCode {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    friend bool operator==(const AirConditionerCode&, const AirConditionerCode&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const AirConditionerCode& code)
+    {
+        return out << std::hex << "0x" << code.first << " 0x" << code.second << std::dec;
+    }
+};
+
 struct RcMmCode {
     std::uint32_t bits = 0;
     int count = 0;
@@ -395,6 +406,19 @@ inline std::optional<AddressCommand> DecodeMitsubishi(Durations frame, int stret
     if (!in.Whole())
         return std::nullopt;
     return AddressCommand{static_cast<int>(bits >> 8), static_cast<int>(bits & 0xFF)};
+}
+
+// An air conditioner's message: a lead of 3500 us and 1750 us, 128 bits least significant first in pulse distance of
+// 430 us, 430 and 1290 us, and a stop mark.
+inline std::optional<AirConditionerCode> DecodeAirConditioner(Durations frame, int stretch)
+{
+    Reader in(frame, stretch);
+    in.Is(3500);
+    in.Is(1750);
+    const std::uint64_t first = in.Distance(64, 430, 430, 1290, Reader::Order::LsbFirst);
+    const std::uint64_t second = in.Distance(64, 430, 430, 1290, Reader::Order::LsbFirst);
+    in.Is(430);
+    return in.Whole() ? std::optional(AirConditionerCode{first, second}) : std::nullopt;
 }
 
 // RC-MM: a lead of 417 us and 278 us, then two bits at a time, most significant first, each pair a mark of 167 us and

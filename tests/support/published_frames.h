@@ -224,6 +224,18 @@ inline Frame LongMessage(int durations, unsigned seed = 3)
     return {p.Durations(), 0};
 }
 
+// An air conditioner's message, its whole state in one frame: a lead of 3500 us and 1750 us, 128 bits least
+// significant first in pulse distance of 430 us, 430 and 1290 us, the first word before the second, and a stop mark.
+inline Frame AirConditioner(std::uint64_t first, std::uint64_t second)
+{
+    const std::vector<int> zero{430, -430};
+    const std::vector<int> one{430, -1290};
+    Pulses p;
+    p << std::vector{3500, -1750};
+    p.Lsb(first, 64, zero, one).Lsb(second, 64, zero, one) << 430;
+    return {p.Durations(), 0};
+}
+
 // The frames one after the other, each gap making up its frame's period; a frame without one gets a 40 ms gap.
 inline std::vector<int> Signal(const std::vector<Frame>& frames)
 {
