@@ -416,11 +416,13 @@ TEST_F(LearnedRoad, ButtonsOfShortSpacesAndCloseLengthsAreLearnedAsHeardOrRefuse
 }
 
 // The frames of a signal, parted where a space of 20 ms or more lies between them; XMP's 13 ms stay within a frame.
+// The space after the last mark belongs to no frame.
 std::vector<std::vector<int>> FramesOf(const std::vector<int>& durations)
 {
     constexpr int kBetweenFrames = 20000;
     std::vector<std::vector<int>> frames(1);
-    for (std::size_t i = 0; i < durations.size(); ++i) {
+    const std::size_t lastMark = durations.size() - (durations.size() % 2 == 0 && !durations.empty() ? 1 : 0);
+    for (std::size_t i = 0; i < lastMark; ++i) {
         if (i % 2 == 1 && durations[i] >= kBetweenFrames)
             frames.emplace_back();
         else
