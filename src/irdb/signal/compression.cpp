@@ -57,13 +57,19 @@ struct Group {
 };
 
 // What a step must keep to: each of its lengths within `allowance` times their allowance, or without `capped`, even
-// beyond what a receiver takes for the same; none further than `spread` from it; and with `byRuns`, the lengths of one
-// run only.
+// beyond what a receiver takes for the same, and with `laterLoosely`, a length of later frames only as a receiver
+// takes it; none further than `spread` from it; and with `byRuns`, the lengths of one run only.
 struct Limits {
     double allowance = 1;
     bool capped = true;
     bool byRuns = true;
+    bool laterLoosely = false;
     double spread = kUnbounded;
+
+    double Reach(const LearnedLengths& lengths, std::size_t index) const
+    {
+        return lengths.Reach(index, allowance, capped, laterLoosely);
+    }
 };
 
 // The step of the lengths from `first` up to `end`: as near the middle of them as their reach lets it, or none when
@@ -75,7 +81,7 @@ std::optional<double> StepOf(const LearnedLengths& lengths, const Limits& limits
     double low = -kUnbounded;
     double high = kUnbounded;
     for (std::size_t i = first; i < end; ++i) {
-        const double reach = lengths.Reach(i, limits.allowance, limits.capped);
+        const double reach = limits.Reach(lengths, i);
         low = std::max(low, lengths[i] - reach);
         high = std::min(high, lengths[i] + reach);
     }
@@ -100,7 +106,7 @@ double SpreadOf(const LearnedLengths& lengths, const Group& group)
 // length.
 std::vector<Group> GroupAt(const LearnedLengths& lengths, const Limits& limits)
 {
-    const auto reach = [&](std::size_t index) { return lengths.Reach(index, limits.allowance, limits.capped); };
+    const auto reach = [&](std::size_t index) { return limits.Reach(lengths, index); };
     std::vector<Group> groups;
     for (std::size_t first = 0; first < lengths.size();) {
         const double shortest = lengths[first];
@@ -304,35 +310,37 @@ LearnedLayout LaidOut(std::span<const std::uint32_t> states, const YRLearnTimeSt
 LearnedLengths::LearnedLengths(std::span<const std::uint32_t> states, std::size_t end, std::size_t firstFrameEnd)
 {
     const std::size_t taken = std::min(states.size(), std::max(end, firstFrameEnd));
-    // Each state's length, and how far off it may play there.
-    std::vector<std::pair<std::uint32_t, double>> heard;
+    // Each state's length, how far off it may play there, and whether it lies after the first frame.
+    std::vector<std::tuple<std::uint32_t, double, bool>> heard;
     for (std::size_t state = 0; state < taken; ++state) {
         const std::uint32_t length = states[state];
         const bool gap = state % 2 == 1 && length >= kShortestGap;
-        heard.emplace_back(length, gap ? length / 4.0 : state < firstFrameEnd ? Allowance(length) : Tolerance(length));
+        heard.emplace_back(length, gap ? length / 4.0 : Allowance(length), state >= firstFrameEnd);
     }
     std::ranges::sort(heard);
-    for (const auto& [length, allowance] : heard) {
+    for (const auto& [length, allowance, later] : heard) {
         if (!m_lengths.empty() && m_lengths.back() == length) {
             m_allowances.back() = std::min(m_allowances.back(), allowance);
+            m_later.back() = m_later.back() && later;
             continue;
         }
         m_runs.push_back(m_lengths.empty() ? 0 : m_runs.back() + (MayShare(m_lengths.back(), length) ? 0 : 1));
         m_lengths.push_back(length);
         m_allowances.push_back(allowance);
         m_tolerances.push_back(Tolerance(length));
+        m_later.push_back(later);
     }
 }
 
-double LearnedLengths::Reach(std::size_t index, double allowance, bool capped) const
+double LearnedLengths::Reach(std::size_t index, double allowance, bool capped, bool laterLoosely) const
 {
-    const double reach = allowance * m_allowances[index];
+    const double reach = laterLoosely && m_later[index] ? m_tolerances[index] : allowance * m_allowances[index];
     return (capped ? std::min(reach, m_tolerances[index]) : reach) - kRoundedOff;
 }
 
 std::size_t YRLearnTimeStep::Fewest(const LearnedLengths& lengths)
 {
-    return GroupAt(lengths, {.allowance = kUnbounded}).size();
+    return GroupAt(lengths, {.allowance = kUnbounded, .laterLoosely = true}).size();
 }
 
 YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most)
@@ -350,12 +358,17 @@ YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most
             enough *= 2;
         limits.allowance = LeastAllowance(lengths, limits, enough, steps);
     } else if (GroupAt(lengths, limits).size() > steps) {
-        double slack = 1;
-        for (std::size_t i = 0; i < lengths.size(); ++i)
-            slack = std::max(slack, lengths.Slack(i));
-        limits.allowance = LeastAllowance(lengths, limits, slack, steps);
+        // Too few steps to play every length within its allowance: first those of later frames play only as a
+        // receiver takes them, then the first frame too plays as close as the steps can.
+        limits.laterLoosely = true;
+        if (GroupAt(lengths, limits).size() > steps) {
+            double slack = 1;
+            for (std::size_t i = 0; i < lengths.size(); ++i)
+                slack = std::max(slack, lengths.Slack(i));
+            limits.allowance = LeastAllowance(lengths, limits, slack, steps);
+        }
     }
-    m_close = m_within && limits.allowance == 1;
+    m_close = m_within && limits.allowance == 1 && !limits.laterLoosely;
     if (lengths.size() <= steps) {
         limits.spread = 0;
     } else if (GroupAt(lengths, limits).size() < steps) {

@@ -7,8 +7,9 @@
 // The different lengths of the marks and spaces that a record plays, shortest first, with how far from each a time
 // step may lie and which of them a receiver tells apart.
 //
-// A length of the first frame may play 5 % or 50 us off, a gap between frames, a space of 5 ms or more, a quarter,
-// and a length that only later frames have, as far as a receiver still takes it for the same: a quarter or 100 us.
+// A length within a frame may play 5 % or 50 us off, and a gap between frames, a space of 5 ms or more, a quarter. A
+// length that only frames after the first have may play as far off as a receiver still takes it for the same, a
+// quarter or 100 us, where the record has too few steps to keep it within its allowance.
 // Sorted, the lengths under 5 ms part wherever two neighbours lie more than 3 % and 30 us apart: closer ones are one
 // length that the receiver spreads, and one step may stand for neighbours of a part that lie within 50 us of each
 // other, or for lengths of 5 ms or more. Such neighbours make a run, and a step never stands for lengths of two runs.
@@ -20,8 +21,9 @@ public:
     std::size_t size() const { return m_lengths.size(); }
     std::uint32_t operator[](std::size_t index) const { return m_lengths[index]; }
     // How far off the length may play at most, in units of 100 ns: `allowance` times its allowance, and unless not
-    // `capped`, never beyond what a receiver takes for it.
-    double Reach(std::size_t index, double allowance, bool capped = true) const;
+    // `capped`, never beyond what a receiver takes for it; with `laterLoosely`, a length of later frames only as far
+    // as a receiver takes it for itself.
+    double Reach(std::size_t index, double allowance, bool capped, bool laterLoosely) const;
     // How many times its allowance a length may play off before a receiver no longer takes it for itself.
     double Slack(std::size_t index) const { return m_tolerances[index] / m_allowances[index]; }
     std::size_t RunOf(std::size_t index) const { return m_runs[index]; }
@@ -31,6 +33,8 @@ private:
     std::vector<std::uint32_t> m_lengths;
     std::vector<double> m_allowances;
     std::vector<double> m_tolerances;
+    // Whether the length is heard only in frames after the first.
+    std::vector<bool> m_later;
     std::vector<std::size_t> m_runs;
 };
 
@@ -55,7 +59,7 @@ public:
     // lengths as closely as they can.
     bool KeepsApart() const { return m_apart; }
     bool PlaysWithin() const { return m_within; }
-    // Whether each length plays within its allowance.
+    // Whether each length plays within its allowance, those of later frames too.
     bool PlaysClose() const { return m_close; }
     // Whether a step may play, in a later frame, a length that was heard there: a receiver takes the step for it, a
     // quarter or 100 us off at most, and unless `loosely`, the length may share the step with those that it stands
