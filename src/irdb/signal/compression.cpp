@@ -72,28 +72,45 @@ struct Limits {
     }
 };
 
-// The step of the lengths from `first` up to `end`: as near the middle of them as their reach lets it, or none when
-// no step keeps to the limits.
-std::optional<double> StepOf(const LearnedLengths& lengths, const Limits& limits, std::size_t first, std::size_t end)
-{
-    if (limits.byRuns && lengths.RunOf(first) != lengths.RunOf(end - 1))
-        return std::nullopt;
-    double low = -kUnbounded;
-    double high = kUnbounded;
-    for (std::size_t i = first; i < end; ++i) {
-        const double reach = limits.Reach(lengths, i);
-        low = std::max(low, lengths[i] - reach);
-        high = std::min(high, lengths[i] + reach);
+// A group that grows by one length at a time, with the steps that could stand for its lengths within the limits. Its
+// step lies as near the middle of its lengths as their reach lets it.
+class GrowingGroup {
+public:
+    GrowingGroup(const LearnedLengths& lengths, const Limits& limits, std::size_t first)
+        : m_lengths(lengths), m_limits(limits), m_group{first, first + 1, static_cast<double>(lengths[first])},
+          m_low(lengths[first] - limits.Reach(lengths, first)), m_high(lengths[first] + limits.Reach(lengths, first))
+    {
     }
-    if (low > high)
-        return std::nullopt;
-    const double shortest = lengths[first];
-    const double longest = lengths[end - 1];
-    const double step = std::clamp((shortest + longest) / 2, low, high);
-    if (std::max(step - shortest, longest - step) > limits.spread)
-        return std::nullopt;
-    return step;
-}
+
+    const Group& Get() const { return m_group; }
+    // Takes the next length; false, leaving the group as it was, when no step could then keep to the limits.
+    bool Take()
+    {
+        const std::size_t next = m_group.end;
+        if (next >= m_lengths.size() || (m_limits.byRuns && m_lengths.RunOf(next) != m_lengths.RunOf(m_group.first)))
+            return false;
+        const double shortest = m_lengths[m_group.first];
+        const double longest = m_lengths[next];
+        const double low = std::max(m_low, longest - m_limits.Reach(m_lengths, next));
+        const double high = std::min(m_high, longest + m_limits.Reach(m_lengths, next));
+        if (low > high)
+            return false;
+        const double step = std::clamp((shortest + longest) / 2, low, high);
+        if (std::max(step - shortest, longest - step) > m_limits.spread)
+            return false;
+        m_group = {m_group.first, next + 1, step};
+        m_low = low;
+        m_high = high;
+        return true;
+    }
+
+private:
+    const LearnedLengths& m_lengths;
+    const Limits& m_limits;
+    Group m_group;
+    double m_low;
+    double m_high;
+};
 
 // How far the step of a group plays its farthest length off, in units of 100 ns.
 double SpreadOf(const LearnedLengths& lengths, const Group& group)
@@ -102,34 +119,26 @@ double SpreadOf(const LearnedLengths& lengths, const Group& group)
 }
 
 // The fewest groups that keep to the limits, each taking as many lengths as it can: since a group that keeps to them
-// still does without its longest length, none of them needs more groups. The same steps as `StepOf`, kept up length by
-// length.
+// still does without its longest length, none of them needs more groups.
 std::vector<Group> GroupAt(const LearnedLengths& lengths, const Limits& limits)
 {
-    const auto reach = [&](std::size_t index) { return limits.Reach(lengths, index); };
     std::vector<Group> groups;
-    for (std::size_t first = 0; first < lengths.size();) {
-        const double shortest = lengths[first];
-        double low = shortest - reach(first);
-        double high = shortest + reach(first);
-        Group group{first, first + 1, shortest};
-        for (std::size_t next = first + 1; next < lengths.size(); ++next) {
-            if (limits.byRuns && lengths.RunOf(next) != lengths.RunOf(first))
-                break;
-            const double longest = lengths[next];
-            low = std::max(low, longest - reach(next));
-            high = std::min(high, longest + reach(next));
-            if (low > high)
-                break;
-            const double step = std::clamp((shortest + longest) / 2, low, high);
-            if (std::max(step - shortest, longest - step) > limits.spread)
-                break;
-            group = {first, next + 1, step};
+    for (std::size_t first = 0; first < lengths.size(); first = groups.back().end) {
+        GrowingGroup group(lengths, limits, first);
+        while (group.Take()) {
         }
-        groups.push_back(group);
-        first = group.end;
+        groups.push_back(group.Get());
     }
     return groups;
+}
+
+// A group of the lengths from `first` up to `end`, which lie within one that keeps to the limits.
+Group GroupOf(const LearnedLengths& lengths, const Limits& limits, std::size_t first, std::size_t end)
+{
+    GrowingGroup group(lengths, limits, first);
+    while (group.Get().end < end && group.Take()) {
+    }
+    return group.Get();
 }
 
 // Splits a group of more than one length where its two halves play their lengths closest.
@@ -137,8 +146,8 @@ std::pair<Group, Group> Split(const LearnedLengths& lengths, const Limits& limit
 {
     std::optional<std::pair<Group, Group>> best;
     for (std::size_t at = group.first + 1; at < group.end; ++at) {
-        const Group low{group.first, at, StepOf(lengths, limits, group.first, at).value()};
-        const Group high{at, group.end, StepOf(lengths, limits, at, group.end).value()};
+        const Group low = GroupOf(lengths, limits, group.first, at);
+        const Group high = GroupOf(lengths, limits, at, group.end);
         const double spread = std::max(SpreadOf(lengths, low), SpreadOf(lengths, high));
         if (!best || spread < std::max(SpreadOf(lengths, best->first), SpreadOf(lengths, best->second)))
             best = {low, high};
@@ -237,8 +246,8 @@ bool MayPlayAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat)
 // a gap that parts frames, so that a row of like bits within a frame is not taken for one; and what plays after the
 // end of what was heard waits a gap, of 20 ms at least unless the repeated part was heard twice more whole: after a
 // single frame, or after two alike ones a short gap apart, as the halves of one frame may be, nothing plays again soon.
-bool wl_ProcessForRepeat(std::span<const std::uint32_t> states, const Repeat& repeat, const YRLearnTimeStep& steps,
-                         std::size_t firstFrameEnd, bool loosely)
+bool PlaysAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat, const YRLearnTimeStep& steps,
+                  std::size_t firstFrameEnd, bool loosely)
 {
     const std::vector<std::uint32_t>& lengths = steps.GetLengths();
     const auto stepOf = [&](std::size_t state) {
@@ -439,7 +448,7 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
 
     const auto plays = [&](const Way& way, const YRLearnTimeStep& steps) {
         return steps.KeepsApart() && steps.PlaysWithin() &&
-               (!way.repeat || wl_ProcessForRepeat(states, *way.repeat, steps, firstFrameEnd, way.loosely));
+               (!way.repeat || PlaysAsHeard(states, *way.repeat, steps, firstFrameEnd, way.loosely));
     };
     // Of the ways that would play as heard with more steps than fit, the one with the fewest pairs, for its record to
     // cut.
