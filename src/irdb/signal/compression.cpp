@@ -132,6 +132,19 @@ std::vector<Group> GroupAt(const LearnedLengths& lengths, const Limits& limits)
     return groups;
 }
 
+// Whether more than `most` groups keep to the limits: counts them as `GroupAt` makes them, up to one more than that.
+bool NeedMore(const LearnedLengths& lengths, const Limits& limits, std::size_t most)
+{
+    std::size_t groups = 0;
+    for (std::size_t first = 0; first < lengths.size() && groups <= most; ++groups) {
+        GrowingGroup group(lengths, limits, first);
+        while (group.Take()) {
+        }
+        first = group.Get().end;
+    }
+    return groups > most;
+}
+
 // A group of the lengths from `first` up to `end`, which lie within one that keeps to the limits.
 Group GroupOf(const LearnedLengths& lengths, const Limits& limits, std::size_t first, std::size_t end)
 {
@@ -164,7 +177,7 @@ double LeastAllowance(const LearnedLengths& lengths, Limits limits, double loose
     double enough = loosest;
     while (enough - tooLittle > enough * kPrecision) {
         limits.allowance = (tooLittle + enough) / 2;
-        (GroupAt(lengths, limits).size() <= steps ? enough : tooLittle) = limits.allowance;
+        (NeedMore(lengths, limits, steps) ? tooLittle : enough) = limits.allowance;
     }
     return enough;
 }
@@ -357,20 +370,20 @@ YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most
     const std::size_t steps = std::clamp<std::size_t>(most, 1, kMostSteps);
     Limits limits;
     m_apart = lengths.Runs() <= steps;
-    m_within = m_apart && Fewest(lengths) <= steps;
+    m_within = m_apart && !NeedMore(lengths, {.allowance = kUnbounded, .laterLoosely = true}, steps);
     if (!m_within) {
         // No steps play every length as a receiver takes it: they then stand for all lengths as closely as they can,
         // of one run each where there are few enough runs.
         limits = {.capped = false, .byRuns = m_apart};
         double enough = 2;
-        while (GroupAt(lengths, {enough, false, m_apart}).size() > steps)
+        while (NeedMore(lengths, {enough, false, m_apart}, steps))
             enough *= 2;
         limits.allowance = LeastAllowance(lengths, limits, enough, steps);
-    } else if (GroupAt(lengths, limits).size() > steps) {
+    } else if (NeedMore(lengths, limits, steps)) {
         // Too few steps to play every length within its allowance: first those of later frames play only as a
         // receiver takes them, then the first frame too plays as close as the steps can.
         limits.laterLoosely = true;
-        if (GroupAt(lengths, limits).size() > steps) {
+        if (NeedMore(lengths, limits, steps)) {
             double slack = 1;
             for (std::size_t i = 0; i < lengths.size(); ++i)
                 slack = std::max(slack, lengths.Slack(i));
@@ -380,13 +393,15 @@ YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most
     m_close = m_within && limits.allowance == 1 && !limits.laterLoosely;
     if (lengths.size() <= steps) {
         limits.spread = 0;
-    } else if (GroupAt(lengths, limits).size() < steps) {
+    } else if (const std::vector<Group> fewest = GroupAt(lengths, limits); fewest.size() < steps) {
         // The least spread, in whole units, at which that many steps stand for the lengths.
         double tooLittle = 0;
-        double enough = lengths[lengths.size() - 1] - lengths[0];
+        double enough = 0;
+        for (const Group& group : fewest)
+            enough = std::max(enough, std::ceil(SpreadOf(lengths, group)));
         while (enough - tooLittle > 1) {
             limits.spread = std::floor((tooLittle + enough) / 2);
-            (GroupAt(lengths, limits).size() <= steps ? enough : tooLittle) = limits.spread;
+            (NeedMore(lengths, limits, steps) ? tooLittle : enough) = limits.spread;
         }
         limits.spread = enough;
     }
