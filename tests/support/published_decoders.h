@@ -9,6 +9,7 @@
 // it. A receiver passes marks longer and spaces shorter by its stretch: the decoders are told it and take it back
 // before they classify.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -206,6 +207,25 @@ struct RcMmCode {
     friend std::ostream& operator<<(std::ostream& out, const RcMmCode& code)
     {
         return out << code.count << " bits 0x" << std::hex << code.bits << std::dec;
+    }
+};
+
+// A long message's bits, in the order sent.
+struct MessageBits {
+    std::vector<bool> bits;
+    friend bool operator==(const MessageBits&, const MessageBits&) = default;
+    // The count, then each byte of eight bits, the first sent as its lowest.
+    friend std::ostream& operator<<(std::ostream& out, const MessageBits& code)
+    {
+        constexpr char kDigits[] = "0123456789abcdef";
+        out << code.bits.size() << " bits";
+        for (std::size_t first = 0; first < code.bits.size(); first += 8) {
+            unsigned byte = 0;
+            for (std::size_t bit = first; bit < std::min(first + 8, code.bits.size()); ++bit)
+                byte |= unsigned{code.bits[bit]} << (bit - first);
+            out << ' ' << kDigits[byte >> 4] << kDigits[byte & 0xF];
+        }
+        return out;
     }
 };
 
@@ -412,6 +432,19 @@ inline std::optional<RcMmCode> DecodeRcMm(Durations frame, int stretch)
     if (!in.Whole() || (pairs != 6 && pairs != 12 && pairs != 16))
         return std::nullopt;
     return RcMmCode{bits, 2 * pairs};
+}
+
+// A long message such as an air conditioner sends: a lead of 3.5 ms and 1.75 ms, then bits in pulse distance of
+// 430 us, 430 and 1290 us, as many as there are, and a stop mark.
+inline std::optional<MessageBits> DecodePulseDistanceMessage(Durations frame, int stretch)
+{
+    Reader in(frame, stretch);
+    in.Is(3500);
+    in.Is(1750);
+    MessageBits read;
+    for (in.Is(430); !in.Failed() && !in.AtEnd(); in.Is(430))
+        read.bits.push_back(in.Take({430, 1290}) == 1);
+    return in.Whole() ? std::optional(read) : std::nullopt;
 }
 
 // XMP: sixteen nibbles, most significant first, each a mark of 210 us and a space of 760 us and 135 us more for each
