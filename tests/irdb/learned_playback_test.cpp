@@ -298,8 +298,8 @@ bool TwelveValuesPlayClose(const std::vector<int>& heard, std::size_t first, dou
 class RecordRoom {
 public:
     enum Verdict { Holds, TooLong, TooManyApart, TooFarOff, kVerdicts };
-    static constexpr std::array<const char*, kVerdicts> kVerdictNames{"held by some record", "too long",
-                                                                      "of lengths told apart", "too far off"};
+    static constexpr std::array<const char*, kVerdicts> kVerdictNames{
+        "held by some record", "too long", "of lengths told apart", "too far off for a receiver"};
 
     RecordRoom(const std::vector<int>& heard, const std::vector<std::size_t>& frameSizes, std::size_t firstFrame,
                const std::vector<int>& sent = {})
