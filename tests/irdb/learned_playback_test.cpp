@@ -217,33 +217,37 @@ bool SentAlike(int sent, int other)
 // The lengths of a signal that time values stand for, each with the values that may play it.
 class Spans {
 public:
-    // The value of `length` lies within `reach` of `around`. `sent` is what the length was sent as, or 0 where that
-    // does not matter: for a gap, or a signal of which only what was heard is known.
-    void Hold(int length, double around, double reach, int sent)
+    // The value of `length`, heard at `state`, lies within `reach` of `around`. `sent` is what the length was sent as,
+    // or 0 where that does not matter: for a gap, or a signal of which only what was heard is known.
+    void Hold(int length, std::size_t state, double around, double reach, int sent)
     {
-        Span& span = m_spans.try_emplace(length, Span{-kFar, kFar, sent}).first->second;
+        Span& span = m_spans.try_emplace(length).first->second;
         span.low = std::max(span.low, around - reach);
         span.high = std::min(span.high, around + reach);
-        span.mixed |= !SentAlike(span.sent, sent);
-        span.sent = std::max(span.sent, sent);
+        int& sentAs = span.sent[state % 2];
+        span.mixed |= !SentAlike(sentAs, sent);
+        sentAs = std::max(sentAs, sent);
     }
 
     // The fewest time values that play every length within its span, none standing for two neighbours that a receiver
-    // tells apart or that were sent different; none when some length fits no value. Each value takes as many lengths,
-    // shortest first, as it can, which never needs more values than any other way of parting them.
+    // tells apart, or for two marks or two spaces that were sent different; none when some length fits no value. Each
+    // value takes as many lengths, shortest first, as it can, which never needs more values than any other way of
+    // parting them.
     std::optional<std::size_t> FewestValues() const
     {
         std::size_t values = 0;
         double low = 0, high = 0;
-        int sent = 0, last = 0;
+        std::array<int, 2> sent{};
+        int last = 0;
         for (const auto& [length, span] : m_spans) {
             if (span.mixed || span.low > span.high)
                 return std::nullopt;
             const double joinedLow = std::max(low, span.low), joinedHigh = std::min(high, span.high);
-            if (values > 0 && !NeverShare(last, length) && SentAlike(sent, span.sent) && joinedLow <= joinedHigh) {
+            if (values > 0 && !NeverShare(last, length) && SentAlike(sent[0], span.sent[0]) &&
+                SentAlike(sent[1], span.sent[1]) && joinedLow <= joinedHigh) {
                 low = joinedLow;
                 high = joinedHigh;
-                sent = std::max(sent, span.sent);
+                sent = {std::max(sent[0], span.sent[0]), std::max(sent[1], span.sent[1])};
             } else {
                 ++values;
                 low = span.low;
@@ -259,10 +263,10 @@ public:
 
 private:
     struct Span {
-        double low;
-        double high;
-        int sent;
-        bool mixed = false; // sent as two different lengths
+        double low = -kFar;
+        double high = kFar;
+        std::array<int, 2> sent{}; // as a mark, as a space
+        bool mixed = false;        // sent as two different marks or spaces
     };
 
     std::map<int, Span> m_spans;
@@ -278,7 +282,7 @@ std::optional<std::size_t> ValuesWithinFivePercent(const std::vector<int>& heard
 {
     Spans spans;
     for (std::size_t i = 0; i < first; ++i)
-        spans.Hold(heard[i], heard[i], margin * Allowance(heard[i], i % 2 == 0) - kRounding, 0);
+        spans.Hold(heard[i], i, heard[i], margin * Allowance(heard[i], i % 2 == 0) - kRounding, 0);
     return spans.FewestValues();
 }
 
@@ -377,14 +381,14 @@ private:
             const double reach = !bounded                      ? Spans::kFar
                                  : i < m_firstFrame && m_close ? Allowance(m_heard[i], i % 2 == 0)
                                                                : Tolerance(m_heard[i]);
-            spans.Hold(m_heard[i], m_heard[i], reach - kRounding, SentOf(i));
+            spans.Hold(m_heard[i], i, m_heard[i], reach - kRounding, SentOf(i));
         }
         for (std::size_t i = kept; i < m_heard.size(); ++i) {
             const std::size_t image = m_offsets[from] + (i - kept) % (kept - m_offsets[from]);
             if (!SentAlike(SentOf(i), SentOf(image)))
                 return std::nullopt;
             if (bounded)
-                spans.Hold(m_heard[image], m_heard[i], Tolerance(m_heard[i]) - kRounding, SentOf(image));
+                spans.Hold(m_heard[image], image, m_heard[i], Tolerance(m_heard[i]) - kRounding, SentOf(image));
         }
         return spans;
     }
@@ -577,20 +581,22 @@ std::string Misread(const std::vector<Sent>& sent, const std::vector<int>& durat
     return {};
 }
 
-// Whether a receiver passed two lengths within frames that were sent different within 30 us of each other, closer than
-// it ever tells two lengths apart, so that nothing that hears them can know them for two.
+// Whether a receiver passed two marks or two spaces within frames that were sent different within 30 us of each other,
+// closer than it ever tells two lengths apart, so that nothing that hears them can know them for two.
 bool JoinsLengthsSentDifferent(const std::vector<int>& heard, const std::vector<int>& sent)
 {
     constexpr int kNeverApart = 30;
-    std::vector<std::pair<int, int>> lengths;
-    for (std::size_t i = 0; i < heard.size(); ++i)
-        if (sent[i] < kGap)
-            lengths.emplace_back(heard[i], sent[i]);
-    std::ranges::sort(lengths);
-    for (std::size_t i = 1; i < lengths.size(); ++i)
-        if (!SentAlike(lengths[i].second, lengths[i - 1].second) &&
-            lengths[i].first - lengths[i - 1].first <= kNeverApart)
-            return true;
+    for (std::size_t kind = 0; kind < 2; ++kind) {
+        std::vector<std::pair<int, int>> lengths;
+        for (std::size_t i = kind; i < heard.size(); i += 2)
+            if (sent[i] < kGap)
+                lengths.emplace_back(heard[i], sent[i]);
+        std::ranges::sort(lengths);
+        for (std::size_t i = 1; i < lengths.size(); ++i)
+            if (!SentAlike(lengths[i].second, lengths[i - 1].second) &&
+                lengths[i].first - lengths[i - 1].first <= kNeverApart)
+                return true;
+    }
     return false;
 }
 
@@ -1371,7 +1377,7 @@ bool TwelveValuesPlay(const std::vector<int>& heard, std::size_t first, Reach re
 {
     Spans spans;
     for (std::size_t i = 0; i < heard.size(); ++i)
-        spans.Hold(heard[i], heard[i], i < first ? reach(i) : Tolerance(heard[i]), 0);
+        spans.Hold(heard[i], i, heard[i], i < first ? reach(i) : Tolerance(heard[i]), 0);
     const std::optional<std::size_t> values = spans.FewestValues();
     return values && *values <= kTimeValues;
 }
@@ -1404,7 +1410,7 @@ double LeastMicroseconds(const std::vector<int>& heard, std::size_t first, bool 
         for (std::size_t i = 0; i < heard.size(); ++i) {
             const bool mark = i % 2 == 0;
             const double reach = i < first && close ? Allowance(heard[i], mark) : Tolerance(heard[i]);
-            spans.Hold(heard[i], heard[i], IsGap(heard[i], mark) ? reach : std::min(error, reach), 0);
+            spans.Hold(heard[i], i, heard[i], IsGap(heard[i], mark) ? reach : std::min(error, reach), 0);
         }
         const std::optional<std::size_t> values = spans.FewestValues();
         return values && *values <= kTimeValues;
