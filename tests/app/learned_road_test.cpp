@@ -468,8 +468,11 @@ TEST_F(LearnedRoad, LongMessagesAndHeldPressesPlayTheCodeHeardInEveryFrame)
     using namespace published;
     // 260 marks and spaces, as a receiver captures them: the lead's mark and space, a mark and a space for each of 128
     // bits, the stop mark, and the silence after it, which the remote leaves out.
-    const AirConditionerCode state{0x0040'2C00'0520'C423, 0x8B00'0010'0000'1A06};
-    std::vector<int> airConditioner = AsReceived(Signal({AirConditioner(state.first, state.second)}), 5);
+    MessageBits state;
+    for (const std::uint64_t word : {0x0040'2C00'0520'C423ULL, 0x8B00'0010'0000'1A06ULL})
+        for (int bit = 0; bit < 64; ++bit)
+            state.bits.push_back((word >> bit & 1) == 1);
+    std::vector<int> airConditioner = AsReceived(Signal({PulseDistanceMessage(state.bits, 0)}), 5);
     airConditioner.push_back(100000);
     ASSERT_EQ(airConditioner.size(), 260u);
 
@@ -498,7 +501,7 @@ TEST_F(LearnedRoad, LongMessagesAndHeldPressesPlayTheCodeHeardInEveryFrame)
     const std::vector<std::string> xmpCodes{CodeText(std::uint64_t{0xACAA'5555'ACCC'A555}),
                                             CodeText(std::uint64_t{0xACAA'5555'ADCC'A555})};
     const Press presses[] = {
-        {"air conditioner", "50", airConditioner, 80, FramesReadBy(DecodeAirConditioner), {CodeText(state)}},
+        {"air conditioner", "50", airConditioner, 80, FramesReadBy(DecodePulseDistanceMessage), {CodeText(state)}},
         {"projector", "56", projector, 73, FramesReadBy(DecodeNec), std::vector(5, CodeText(NecCode{0x30, 0x0B}))},
         {"XMP", "57", xmp, 120, FramesReadBy(DecodeXmp), xmpCodes},
     };

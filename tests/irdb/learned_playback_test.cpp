@@ -6,12 +6,13 @@
 #include "support/test_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <numeric>
-#include <set>
+#include <optional>
 #include <sstream>
 #include <type_traits>
 
@@ -162,31 +163,6 @@ public:
     {
         return m_groupOf[static_cast<std::size_t>(std::ranges::lower_bound(m_lengths, length) - m_lengths.begin())];
     }
-    // The time values that keep the groups apart and play every length within 5 % or 50 us: in each group, taken
-    // shortest first, a value stands for as many lengths as it can.
-    std::size_t ValuesWithinFivePercent() const
-    {
-        const auto tolerance = [](int length) { return std::max(length * 0.05, 50.0); };
-        std::size_t values = 0;
-        for (const std::vector<int>& group : m_groups) {
-            for (std::size_t first = 0; first < group.size(); ++values) {
-                double reach = group[first] + tolerance(group[first]);
-                for (; first < group.size() && group[first] - tolerance(group[first]) <= reach; ++first)
-                    reach = std::min(reach, group[first] + tolerance(group[first]));
-            }
-        }
-        return values;
-    }
-
-    // The time values that keep the groups apart and give each length sent within a frame values of its own: with
-    // fewer, some lengths that were sent as two would play as one. `sent` is the signal as it was sent.
-    std::size_t ValuesToReadAsSent(const std::vector<int>& heard, const std::vector<int>& sent) const
-    {
-        std::set<std::pair<int, int>> kinds;
-        for (std::size_t i = 0; i < heard.size(); ++i)
-            kinds.emplace(GroupOf(heard[i]), heard[i] < kGap ? sent[i] : 0);
-        return kinds.size();
-    }
 
 private:
     static bool Apart(int shorter, int longer)
@@ -201,51 +177,318 @@ private:
     std::vector<int> m_groupOf;
 };
 
+// Whether two lengths, the shorter first, need time values of their own: the shorter lies within a frame, and they lie
+// more than 30 us apart and more than 3 % or 50 us, as a receiver tells them apart or spreads no length so far.
+bool NeverShare(int shorter, int longer)
+{
+    const int apart = longer - shorter;
+    return shorter < 5000 && apart > 30 && (apart > 50 || apart > shorter * 0.03);
+}
+
+bool IsGap(int length, bool mark)
+{
+    return length >= kGap && !mark;
+}
+
+// How far a length may play off: 5 % or 50 us within a frame, a quarter for a gap between frames. A mark is no gap.
+double Allowance(int length, bool mark)
+{
+    return IsGap(length, mark) ? length / 4.0 : std::max(length / 20.0, 50.0);
+}
+
+// How far off a receiver still takes a length for the same: a quarter, or 100 us.
+double Tolerance(int length)
+{
+    return std::max(length / 4.0, 100.0);
+}
+
+// A record plays a length up to a microsecond off the value that it was meant to have: its counts are 0.68 us, and
+// what it plays is rounded to microseconds here.
+constexpr double kRounding = 1;
+
+// Whether two lengths were sent as one: within 30 us of each other, as the sum of two half-bits and a whole bit may
+// differ, or one of them a length that needs telling apart from no other (0).
+bool SentAlike(int sent, int other)
+{
+    constexpr int kSameSent = 30;
+    return sent == 0 || other == 0 || std::abs(sent - other) <= kSameSent;
+}
+
+// The lengths of a signal that time values stand for, each with the values that may play it.
+class Spans {
+public:
+    // The value of `length`, heard at `state`, lies within `reach` of `around`. `sent` is what the length was sent as,
+    // or 0 where that does not matter: for a gap, or a signal of which only what was heard is known.
+    void Hold(int length, std::size_t state, double around, double reach, int sent)
+    {
+        Span& span = m_spans.try_emplace(length).first->second;
+        span.low = std::max(span.low, around - reach);
+        span.high = std::min(span.high, around + reach);
+        int& sentAs = span.sent[state % 2];
+        span.mixed |= !SentAlike(sentAs, sent);
+        sentAs = std::max(sentAs, sent);
+    }
+
+    // The fewest time values that play every length within its span, none standing for two neighbours that a receiver
+    // tells apart, or for two marks or two spaces that were sent different; none when some length fits no value. Each
+    // value takes as many lengths, shortest first, as it can, which never needs more values than any other way of
+    // parting them.
+    std::optional<std::size_t> FewestValues() const
+    {
+        std::size_t values = 0;
+        double low = 0, high = 0;
+        std::array<int, 2> sent{};
+        int last = 0;
+        for (const auto& [length, span] : m_spans) {
+            if (span.mixed || span.low > span.high)
+                return std::nullopt;
+            const double joinedLow = std::max(low, span.low), joinedHigh = std::min(high, span.high);
+            if (values > 0 && !NeverShare(last, length) && SentAlike(sent[0], span.sent[0]) &&
+                SentAlike(sent[1], span.sent[1]) && joinedLow <= joinedHigh) {
+                low = joinedLow;
+                high = joinedHigh;
+                sent = {std::max(sent[0], span.sent[0]), std::max(sent[1], span.sent[1])};
+            } else {
+                ++values;
+                low = span.low;
+                high = span.high;
+                sent = span.sent;
+            }
+            last = length;
+        }
+        return values;
+    }
+
+    static constexpr double kFar = 1e12;
+
+private:
+    struct Span {
+        double low = -kFar;
+        double high = kFar;
+        std::array<int, 2> sent{}; // as a mark, as a space
+        bool mixed = false;        // sent as two different marks or spaces
+    };
+
+    std::map<int, Span> m_spans;
+};
+
+// Where the first frame of a signal ends: at its first gap, unless a gap of 20 ms or more follows as the next and what
+// lies between them is unlike what comes before, a length more than 100 us off its like or a gap more than a quarter,
+// as the second half of an XMP frame; or with the signal.
+std::size_t FirstFrameOf(const std::vector<int>& heard)
+{
+    std::vector<std::size_t> gaps;
+    for (std::size_t i = 1; i < heard.size() && gaps.size() < 2; i += 2)
+        if (heard[i] >= kGap)
+            gaps.push_back(i);
+    if (gaps.empty())
+        return heard.size();
+    if (gaps.size() < 2 || heard[gaps[0]] >= 20000 || heard[gaps[1]] < 20000)
+        return gaps[0];
+    const std::size_t size = gaps[0] + 1;
+    bool alike = gaps[1] + 1 == 2 * size;
+    for (std::size_t i = 0; alike && i < gaps[0]; ++i)
+        alike = heard[i] >= kGap ? Near(heard[size + i], heard[i], 0.25, 0) : Near(heard[size + i], heard[i], 0, 100);
+    return alike ? gaps[0] : gaps[1];
+}
+
+// Margins on 5 % or 50 us: where twelve values can only just play a first frame so close, a record may or may not.
+constexpr double kClearly = 0.98;
+constexpr double kPossibly = 1.02;
+
+// The fewest time values that play the first `first` lengths within `margin` times 5 % or 50 us, a gap within as many
+// times a quarter, keeping apart the lengths that a receiver tells apart.
+std::optional<std::size_t> ValuesWithinFivePercent(const std::vector<int>& heard, std::size_t first, double margin = 1)
+{
+    Spans spans;
+    for (std::size_t i = 0; i < first; ++i)
+        spans.Hold(heard[i], i, heard[i], margin * Allowance(heard[i], i % 2 == 0) - kRounding, 0);
+    return spans.FewestValues();
+}
+
+bool TwelveValuesPlayClose(const std::vector<int>& heard, std::size_t first, double margin)
+{
+    const std::optional<std::size_t> values = ValuesWithinFivePercent(heard, first, margin);
+    return values && *values <= kTimeValues;
+}
+
+// Whether any record could hold a press as it was sent, and how, or why none can. A record of n time values has room
+// for 155 - 3n mark and space pairs: its bits follow four bytes and n values of three bytes each, and its last byte is
+// kept free. It plays the first frame within 5 % or 50 us of what was heard where twelve values can do that, else
+// within what a receiver takes for the same, and later frames within the latter; and it never gives one value to two
+// lengths that a receiver tells apart or, where the press as it was sent is known, that were sent different. Tried
+// are the press kept whole, and its first frames kept with the later ones played as repeats of them where they were
+// sent alike, each with the fewest values that it takes, which leave it the most room.
+class RecordRoom {
+public:
+    enum Verdict { Holds, TooLong, TooManyApart, TooFarOff, kVerdicts };
+    static constexpr std::array<const char*, kVerdicts> kVerdictNames{
+        "held by some record", "too long", "of lengths told apart", "too far off for a receiver"};
+
+    RecordRoom(const std::vector<int>& heard, const std::vector<std::size_t>& frameSizes, std::size_t firstFrame,
+               const std::vector<int>& sent = {})
+        : m_heard(heard), m_sent(sent), m_sizes(frameSizes), m_firstFrame(firstFrame),
+          m_close(TwelveValuesPlayClose(heard, firstFrame, kPossibly))
+    {
+        m_offsets.push_back(0);
+        for (const std::size_t size : frameSizes)
+            m_offsets.push_back(m_offsets.back() + size + 1);
+        const std::size_t frames = frameSizes.size();
+        // Kept whole, then kept up to frame `keep` and repeated from frame `from`.
+        std::vector<std::pair<std::size_t, std::size_t>> ways{{frames, 0}};
+        for (std::size_t keep = 1; keep < frames; ++keep)
+            for (std::size_t from = 0; from < keep; ++from)
+                ways.emplace_back(keep, from);
+        std::size_t fewestValues = SIZE_MAX, fewestParts = SIZE_MAX, leastRoom = SIZE_MAX;
+        for (const auto& [keep, from] : ways) {
+            const std::optional<Spans> spans = SpansOf(keep, from, true);
+            if (!spans)
+                continue;
+            const std::size_t pairs = (keep == frames ? heard.size() + 1 : m_offsets[keep]) / 2;
+            const std::optional<std::size_t> values = spans->FewestValues();
+            if (values && *values <= kTimeValues && pairs + kBytesPerValue * *values <= kRecordPairs) {
+                verdict = Holds;
+                why = keep == frames ? Format("a record of %zu time values holds it whole", *values).str()
+                                     : Format("a record of %zu time values holds frames 1 to %zu, and the later ones "
+                                              "as repeats from frame %zu",
+                                              *values, keep, from + 1)
+                                           .str();
+                return;
+            }
+            if (values && *values <= kTimeValues && pairs + kBytesPerValue * *values < leastRoom) {
+                leastRoom = pairs + kBytesPerValue * *values;
+                why =
+                    Format("too long under every choice: at best %zu pairs with %zu time values, which leave room for "
+                           "%zu",
+                           pairs, *values, kRecordPairs - kBytesPerValue * *values)
+                        .str();
+            }
+            fewestValues = std::min(fewestValues, values.value_or(SIZE_MAX));
+            fewestParts = std::min(fewestParts, SpansOf(keep, from, false)->FewestValues().value_or(SIZE_MAX));
+        }
+        const auto count = [](std::size_t values) {
+            return values < SIZE_MAX ? std::to_string(values) : std::string("more");
+        };
+        verdict = leastRoom < SIZE_MAX ? TooLong : fewestParts > kTimeValues ? TooManyApart : TooFarOff;
+        if (verdict == TooManyApart)
+            why = "its lengths told apart take " + count(fewestParts) + " time values";
+        else if (verdict == TooFarOff)
+            why = "its lengths within what a receiver takes for the same take " + count(fewestValues) + " time values";
+    }
+
+    Verdict verdict = TooLong;
+    // How a record holds it, or why none can.
+    std::string why;
+
+    static constexpr std::size_t kRecordPairs = 155;
+    static constexpr std::size_t kBytesPerValue = 3;
+
+private:
+    int SentOf(std::size_t i) const { return m_sent.empty() || m_sent[i] >= kGap ? 0 : m_sent[i]; }
+
+    // The spans of a record that keeps frames up to `keep`, and plays the later ones as repeats from frame `from`;
+    // `bounded` false keeps only the lengths apart. None where the later frames were not sent as those that they
+    // would repeat.
+    std::optional<Spans> SpansOf(std::size_t keep, std::size_t from, bool bounded) const
+    {
+        const std::size_t frames = m_sizes.size();
+        for (std::size_t later = keep; later < frames; ++later)
+            if (m_sizes[later] != m_sizes[from + (later - keep) % (keep - from)])
+                return std::nullopt;
+        const std::size_t kept = keep == frames ? m_heard.size() : m_offsets[keep];
+        Spans spans;
+        for (std::size_t i = 0; i < kept; ++i) {
+            const double reach = !bounded                      ? Spans::kFar
+                                 : i < m_firstFrame && m_close ? Allowance(m_heard[i], i % 2 == 0)
+                                                               : Tolerance(m_heard[i]);
+            spans.Hold(m_heard[i], i, m_heard[i], reach - kRounding, SentOf(i));
+        }
+        for (std::size_t i = kept; i < m_heard.size(); ++i) {
+            const std::size_t image = m_offsets[from] + (i - kept) % (kept - m_offsets[from]);
+            if (!SentAlike(SentOf(i), SentOf(image)))
+                return std::nullopt;
+            // A later length that a receiver tells apart from the one that plays for it is taken for that one only
+            // within 100 us, as a length astray.
+            const int shorter = std::min(m_heard[i], m_heard[image]), longer = std::max(m_heard[i], m_heard[image]);
+            const bool apart = shorter < kGap && longer - shorter > 30 && longer - shorter > shorter * 0.03;
+            if (bounded)
+                spans.Hold(m_heard[image], image, m_heard[i], (apart ? 100 : Tolerance(m_heard[i])) - kRounding,
+                           SentOf(image));
+        }
+        return spans;
+    }
+
+    std::vector<int> m_heard;
+    std::vector<int> m_sent;
+    std::vector<std::size_t> m_sizes;
+    std::vector<std::size_t> m_offsets;
+    std::size_t m_firstFrame;
+    bool m_close;
+};
+
 struct Outcome {
-    // With the message for more different lengths than a learned button can hold.
     bool refused = false;
     // With the message for a signal too long to learn.
     bool tooLong = false;
-    // Refused so, though twelve time values could have kept apart what must stay apart.
-    bool keepable = false;
-    // Whether twelve values can play the signal within 5 % or 50 us, which its first frame must then do.
+    // Whether twelve values can play its first frame within 5 % or 50 us, which it must then do.
     bool close = false;
     std::string fault;
     std::vector<int> played;
 };
 
-// How a press plays once learned, and what is wrong with that. A signal may be refused for its lengths; `keepable`
-// tells whether twelve time values could have kept apart the lengths that a receiver tells apart and, where `sent`
-// gives the signal as it was sent, those that were sent different. Otherwise the first frame plays within 5 % or 50 us
-// where twelve values can do that, and never plays two lengths told apart as one value; later frames and gaps play
-// within a quarter or 100 us; after a single frame nothing plays within 20 ms, and a held key goes on with the gap that
-// it was heard with. A single press counts whole as its first frame.
-Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, bool held,
-              const std::vector<int>& sent = {})
+// What a record plays while its key is held for as long as it was heard: here it plays its bits once and the part that
+// repeats twice more, and a remote goes on with that part for as long as the key is held.
+std::vector<int> PlayedWhileHeld(ByteView record, std::size_t heard)
+{
+    constexpr std::uint8_t kNoRepeat = 0x40;
+    std::vector<int> played = PulseTrainOfLearned(record).value().durations;
+    const std::size_t data = 4 + 3 * std::size_t{record[0] & 0x3Fu};
+    const std::size_t repeat = record[data - 2], end = record[data - 1];
+    if (record[0] & kNoRepeat || repeat > end)
+        return played;
+    const auto period = static_cast<std::ptrdiff_t>(2 * (end + 1 - repeat));
+    while (played.size() < heard && std::ssize(played) >= period) {
+        const std::vector<int> again(played.end() - period, played.end());
+        played.insert(played.end(), again.begin(), again.end());
+    }
+    return played;
+}
+
+// How a press plays once learned, and what is wrong with that. Whether a refusal is right is for `RecordRoom` to say.
+// The first frame plays within 5 % or 50 us where twelve values can do that, else within what a receiver takes for the
+// same, and never plays two lengths told apart as one value; later frames and gaps play within a quarter or 100 us;
+// after a single frame nothing plays within 20 ms, and a held key goes on after a gap that it was heard with. A single
+// press counts whole as its first frame.
+Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, bool held)
 {
     Outcome outcome;
-    const ToldApart apart(heard);
     const LearnedRecord learned = LearnPulseTrain({38000, heard});
     if (!learned) {
         outcome.refused = true;
         outcome.tooLong = learned.refusal == Refusal::TooLong;
-        if (learned.refusal != Refusal::TooManyLengths)
-            outcome.fault =
-                Format("refused as %s, needs %zu of %zu", learned.refusal == Refusal::TooLong ? "too long" : "silent",
-                       learned.needed, learned.room)
-                    .str();
-        else
-            outcome.keepable = (sent.empty() ? apart.Count() : apart.ValuesToReadAsSent(heard, sent)) <= kTimeValues;
+        if (learned.refusal == Refusal::Silent)
+            outcome.fault = "refused as silent";
         return outcome;
     }
-    outcome.played = PulseTrainOfLearned(learned.bytes).value().durations;
+    const std::size_t first = held ? frames.front().durations.size() : FirstFrameOf(heard);
+    // Whether the values that the record has room for beside the pairs that it keeps, twelve at most, could play its
+    // first frame within 5 % or 50 us, and the rest that it keeps as a receiver takes them.
+    const std::size_t pairs = (learned.needed + 1) / 2;
+    const std::size_t values = std::min(kTimeValues, (RecordRoom::kRecordPairs - pairs) / RecordRoom::kBytesPerValue);
+    Spans kept;
+    for (std::size_t i = 0; i < std::min(heard.size(), 2 * pairs); ++i)
+        kept.Hold(heard[i], i, heard[i],
+                  (i < first ? kClearly * Allowance(heard[i], i % 2 == 0) : Tolerance(heard[i])) - kRounding, 0);
+    const std::optional<std::size_t> closeValues = kept.FewestValues();
+    outcome.close = closeValues && *closeValues <= values;
+    outcome.played =
+        held ? PlayedWhileHeld(learned.bytes, heard.size()) : PulseTrainOfLearned(learned.bytes).value().durations;
     const std::vector<int>& played = outcome.played;
     if (played.size() < heard.size()) {
         outcome.fault = Format("plays %zu of %zu", played.size(), heard.size()).str();
         return outcome;
     }
-    const std::size_t first = held ? frames.front().durations.size() : heard.size();
-    outcome.close = apart.ValuesWithinFivePercent() <= kTimeValues;
+    const ToldApart apart(heard);
     std::map<int, std::size_t> playedFor; // a played length, and where it first plays for one heard
     for (std::size_t i = 0; i < first; ++i) {
         const auto [at, added] = playedFor.emplace(played[i], i);
@@ -256,8 +499,8 @@ Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, b
         }
     }
     for (std::size_t i = 0; i < heard.size(); ++i) {
-        if (!(i < first && outcome.close ? Near(played[i], heard[i], 0.05, 50)
-                                         : Near(played[i], heard[i], 0.25, 100))) {
+        const bool close = i < first && outcome.close && !IsGap(heard[i], i % 2 == 0);
+        if (!(close ? Near(played[i], heard[i], 0.05, 50) : Near(played[i], heard[i], 0.25, 100))) {
             outcome.fault = Format("duration %zu plays %d for %d", i, played[i], heard[i]).str();
             return outcome;
         }
@@ -270,11 +513,38 @@ Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, b
             outcome.fault = Format("plays again %d us after a single press", gap).str();
         return outcome;
     }
-    const int heardGap = heard[heard.size() - frames.back().durations.size() - 1];
-    if (!Near(gap, heardGap, 0.25, 100))
-        outcome.fault = Format("goes on after %d for %d", gap, heardGap).str();
+    std::string gaps;
+    for (std::size_t k = 0, end = 0; k + 1 < frames.size(); ++k) {
+        end += frames[k].durations.size() + 1;
+        if (Near(gap, heard[end - 1], 0.25, 100))
+            return outcome;
+        gaps += Format("%s%d", gaps.empty() ? "" : ", ", heard[end - 1]).str();
+    }
+    outcome.fault = Format("goes on after %d for %s", gap, gaps.c_str()).str();
     return outcome;
 }
+
+} // namespace
+
+TEST(LearnedPlayback, HeldFramesWithCoarserJitterAreStillKept)
+{
+    // A receiver that samples coarsely passes each frame of a held key a little differently, here by up to 120 us from
+    // one frame to the next: the press is still kept, its first frame played as it was heard, within 5 % or 50 us where
+    // twelve values can do that, and the later ones as a receiver takes them for the same.
+    for (const Protocol& protocol : kProtocols) {
+        if (!protocol.fits)
+            continue;
+        for (unsigned seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(Format("%s, seed %u", protocol.name, seed).str());
+            const std::vector<int> heard = AsReceived(Signal(protocol.held), seed, 80, 60);
+            const Outcome outcome = Learn(protocol.held, heard, true);
+            EXPECT_FALSE(outcome.refused);
+            EXPECT_EQ(outcome.fault, "");
+        }
+    }
+}
+
+namespace {
 
 template <typename Code>
 std::string Text(const Code& code)
@@ -312,39 +582,136 @@ std::vector<Frame> FramesOf(const std::vector<Sent>& sent)
     return frames;
 }
 
-// Reads each frame back where it was heard, between the gaps: a record plays a length for each length heard.
+std::vector<std::size_t> SizesOf(const std::vector<Frame>& frames)
+{
+    std::vector<std::size_t> sizes;
+    for (const Frame& frame : frames)
+        sizes.push_back(frame.durations.size());
+    return sizes;
+}
+
+// What is wrong with each frame as a decoder reads it back where it was heard, between the gaps, if anything: a record
+// plays a length for each length heard.
+std::vector<std::string> FrameFaults(const std::vector<Sent>& sent, const std::vector<int>& durations, int stretch)
+{
+    std::vector<std::string> faults;
+    std::size_t offset = 0;
+    for (const Sent& each : sent) {
+        const std::size_t size = each.frame.durations.size();
+        faults.push_back(offset + size > durations.size()
+                             ? std::string("is cut")
+                             : each.misread(Durations(durations).subspan(offset, size), stretch));
+        offset += size + 1;
+    }
+    return faults;
+}
+
 std::string Misread(const std::vector<Sent>& sent, const std::vector<int>& durations, int stretch)
 {
-    std::size_t offset = 0;
-    for (std::size_t k = 0; k < sent.size(); offset += sent[k++].frame.durations.size() + 1) {
-        const std::size_t size = sent[k].frame.durations.size();
-        if (offset + size > durations.size())
-            return Format("frame %zu of %zu is cut", k + 1, sent.size()).str();
-        if (const std::string fault = sent[k].misread(Durations(durations).subspan(offset, size), stretch);
-            !fault.empty())
-            return Format("frame %zu of %zu %s", k + 1, sent.size(), fault.c_str()).str();
-    }
+    const std::vector<std::string> faults = FrameFaults(sent, durations, stretch);
+    for (std::size_t k = 0; k < faults.size(); ++k)
+        if (!faults[k].empty())
+            return Format("frame %zu of %zu %s", k + 1, faults.size(), faults[k].c_str()).str();
     return {};
+}
+
+// Whether a receiver passed lengths within frames that were sent different so that they join one run of neighbours
+// that may share a value, no two more than 50 us apart nor told apart: nothing that hears them can then know them for
+// two.
+bool JoinsLengthsSentDifferent(const std::vector<int>& heard, const std::vector<int>& sent)
+{
+    std::vector<std::pair<int, int>> lengths;
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        if (sent[i] < kGap)
+            lengths.emplace_back(heard[i], sent[i]);
+    std::ranges::sort(lengths);
+    // Each run of neighbours that may share a value, with the lengths that they were sent as.
+    for (std::size_t first = 0; first < lengths.size();) {
+        std::size_t end = first + 1;
+        while (end < lengths.size() && !NeverShare(lengths[end - 1].first, lengths[end].first))
+            ++end;
+        for (std::size_t i = first + 1; i < end; ++i)
+            if (!SentAlike(lengths[i].second, lengths[first].second))
+                return true;
+        first = end;
+    }
+    return false;
 }
 
 struct Receiver {
     const char* name;
     int stretch;
     int jitter;
+    // Lengths spread normally with a deviation of `jitter`, else evenly up to it.
+    bool normal = false;
+    // Passes lengths further off than 40 us: a press may then be refused wherever no record holds it, and a frame may
+    // play as another code where a decoder reads the frame as heard so too, or where the receiver passed lengths sent
+    // different so close that they join one run of lengths that may share a value.
+    bool rough = false;
 };
 
-constexpr Receiver kReceivers[] = {{"clean", 0, 0}, {"receiver", 80, 20}, {"coarse", 120, 40}};
+constexpr Receiver kReceivers[] = {
+    {"clean", 0, 0},
+    {"receiver", 80, 20},
+    {"coarse", 120, 40},
+    {"jitter 60", 80, 60, false, true},
+    {"normal 20", 80, 20, true, true},
+};
+
+enum class Presses { SingleAndHeld, Single, Held };
 
 struct Sweep {
     const char* name;
     int values; // more than 1000: each value up to it; else that many at random
     // The frames of a press of value `value`, one or as many as a held key sends.
     std::function<std::vector<Sent>(std::uint64_t value, bool held)> press;
-    // Whether its signals may be refused: twelve time values cannot keep most of them apart.
-    bool mayRefuse = false;
-    // Why a held press may be refused as too long under the coarse receiver, if it may.
-    const char* heldTooLong = nullptr;
+    // Why its signals may be refused for lengths that twelve time values cannot keep apart or play close enough, as
+    // XMP of many nibble values, if they may.
+    const char* refusedApart = nullptr;
+    Presses presses = Presses::SingleAndHeld;
+    // Whether the receiver passes one length of one frame 40 to 60 us off its like.
+    bool stray = false;
 };
+
+// Puts one length under 2 ms of one frame, the first or a later one, 40 to 60 us off its like as the receiver passes
+// them, as a receiver now and then does.
+void PutAstray(std::vector<int>& heard, const std::vector<int>& clean, const std::vector<Sent>& sent, int stretch,
+               std::uint64_t v)
+{
+    constexpr int kShort = 2000;
+    std::mt19937_64 random(v);
+    const std::size_t frame = v % 2 == 0 || sent.size() == 1 ? 0 : 1 + random() % (sent.size() - 1);
+    std::size_t offset = 0;
+    for (std::size_t k = 0; k < frame; ++k)
+        offset += sent[k].frame.durations.size() + 1;
+    std::vector<std::size_t> short_;
+    for (std::size_t i = offset; i < offset + sent[frame].frame.durations.size(); ++i)
+        if (clean[i] < kShort)
+            short_.push_back(i);
+    const std::size_t at = short_[random() % short_.size()];
+    const int by = 40 + static_cast<int>(random() % 21);
+    heard[at] = clean[at] + (at % 2 == 0 ? stretch : -stretch) + (random() % 2 == 0 ? by : -by);
+}
+
+// Whether the receiver hears a press of the sweep: a rough one hears one in four of a sweep of many values, which keeps
+// the sweep short under the sanitizers.
+bool Hears(const Receiver& receiver, const Sweep& sweep, std::uint64_t v)
+{
+    constexpr int kManyValues = 300;
+    return !receiver.rough || sweep.values <= kManyValues || v % 4 == 0;
+}
+
+// A press as the receiver passes it.
+std::vector<int> HeardPress(const Sweep& sweep, const Receiver& receiver, std::uint64_t v,
+                            const std::vector<Sent>& sent, const std::vector<int>& clean)
+{
+    const auto seed = static_cast<unsigned>(v + 1);
+    std::vector<int> heard = receiver.normal ? AsReceivedNormally(clean, seed, receiver.stretch, receiver.jitter)
+                                             : AsReceived(clean, seed, receiver.stretch, receiver.jitter);
+    if (sweep.stray)
+        PutAstray(heard, clean, sent, receiver.stretch, v);
+    return heard;
+}
 
 std::vector<Sent> HeldOrNot(const Sent& frame, bool held)
 {
@@ -359,6 +726,32 @@ std::vector<Sent> SonyPress(int bits, std::uint64_t v, bool held)
     return HeldOrNot(Sends(Sony(bits, command, address), DecodeSony, SonyCode{bits, command, address}), held);
 }
 
+Sent Rc6Frame(std::uint64_t v)
+{
+    const int toggle = v & 1, address = v >> 1 & 0xFF, command = v >> 9 & 0xFF;
+    return Sends(Rc6(toggle, address, command), DecodeRc6, ToggleCode{toggle, address, command});
+}
+
+Sent NecFrame(std::uint64_t v)
+{
+    const int address = v & 0xFF, command = v >> 8 & 0xFF;
+    return Sends(Nec(address, command), DecodeNec, NecCode{address, command});
+}
+
+std::vector<Sent> JvcPress(std::uint64_t v, bool held)
+{
+    const int address = v & 0xFF, command = v >> 8 & 0xFF;
+    const Sent frame = Sends(Jvc(address, command, true), DecodeJvc, JvcCode{address, command, true});
+    const Sent again = Sends(Jvc(address, command, false), DecodeJvc, JvcCode{address, command, false});
+    return held ? std::vector{frame, again, again} : std::vector{frame};
+}
+
+std::vector<Sent> KaseikyoPress(std::uint64_t v, bool held)
+{
+    const std::uint64_t bits = v & 0xFFFF'FFFF'FFFF;
+    return HeldOrNot(Sends(Kaseikyo(bits), DecodeKaseikyo, bits), held);
+}
+
 // A frame and its inverted copy, and held, the first again.
 std::vector<Sent> SentAndInverted(Frame (*frame)(int address, int command, bool inverted),
                                   std::optional<PairedCode> (*decode)(Durations, int), std::uint64_t v, bool held)
@@ -368,6 +761,25 @@ std::vector<Sent> SentAndInverted(Frame (*frame)(int address, int command, bool 
                      Sends(frame(address, command, true), decode, PairedCode{address, command, true})};
     if (held)
         sent.push_back(sent.front());
+    return sent;
+}
+
+// Six frames of a held key, the gap after each of another length, as some remotes send them: 5.8 ms, twice 12.6 to
+// 14.7 ms, 38 and 88 ms, in an order of the press's own.
+std::vector<Sent> WithGapsThatVary(const Sent& frame, std::uint64_t v)
+{
+    std::mt19937_64 random(v);
+    std::vector<int> gaps{5800, 12600 + static_cast<int>(random() % 2101), 12600 + static_cast<int>(random() % 2101),
+                          38000, 88000};
+    for (std::size_t i = gaps.size(); i > 1; --i)
+        std::swap(gaps[i - 1], gaps[random() % i]);
+    const int length = std::accumulate(frame.frame.durations.begin(), frame.frame.durations.end(), 0);
+    std::vector<Sent> sent;
+    for (const int gap : gaps) {
+        sent.push_back(frame);
+        sent.back().frame.period = length + gap;
+    }
+    sent.push_back(frame);
     return sent;
 }
 
@@ -382,6 +794,47 @@ std::uint64_t FewNibbles(std::uint64_t v)
     return nibbles;
 }
 
+// The nibbles with one of them one up: the first below 15 from nibble `from` on, counted from the most significant.
+std::uint64_t NibbleUp(std::uint64_t nibbles, int from)
+{
+    for (int i = 0; i < 16; ++i) {
+        const int shift = 4 * (15 - (from + i) % 16);
+        if ((nibbles >> shift & 0xF) != 0xF)
+            return nibbles + (std::uint64_t{1} << shift);
+    }
+    return nibbles;
+}
+
+// The bits of a long message: 96 to 168 of them, of the value's own.
+std::vector<bool> MessageOf(std::uint64_t v)
+{
+    std::mt19937_64 random(v);
+    std::vector<bool> bits(96 + random() % 73);
+    for (auto&& bit : bits)
+        bit = random() % 2 == 1;
+    return bits;
+}
+
+Sent MessageFrame(const std::vector<bool>& bits, int gap)
+{
+    return Sends(PulseDistanceMessage(bits, gap), DecodePulseDistanceMessage, MessageBits{bits});
+}
+
+// A long message in two parts, each with its lead, parted at a byte and 8 to 35 ms apart, as some air conditioners
+// send.
+std::vector<Sent> InTwoParts(const std::vector<bool>& bits, std::uint64_t v)
+{
+    std::mt19937_64 random(~v);
+    const std::size_t bytes = bits.size() / 8;
+    const auto split = static_cast<std::ptrdiff_t>(8 * (bytes / 4 + random() % (bytes / 2)));
+    const int gap = 8000 + static_cast<int>(random() % 27001);
+    return {MessageFrame({bits.begin(), bits.begin() + split}, gap),
+            MessageFrame({bits.begin() + split, bits.end()}, 0)};
+}
+
+constexpr const char* kXmpApart = "its nibble spaces lie 135 us apart, and a frame of more than about ten nibble "
+                                  "values takes more time values than a learned button has";
+
 const Sweep kSweeps[] = {
     {"RC5 and RC5X, every value and toggle", 8192,
      [](std::uint64_t v, bool held) {
@@ -390,10 +843,8 @@ const Sweep kSweeps[] = {
      }},
     {"NEC", 1000,
      [](std::uint64_t v, bool held) {
-         const int address = v & 0xFF, command = v >> 8 & 0xFF;
-         const Sent frame = Sends(Nec(address, command), DecodeNec, NecCode{address, command});
          const Sent repeat = Sends(NecRepeat(), DecodeNec, NecCode{.repeat = true});
-         return held ? std::vector{frame, repeat, repeat} : std::vector{frame};
+         return held ? std::vector{NecFrame(v), repeat, repeat} : std::vector{NecFrame(v)};
      }},
     {"Samsung", 1000,
      [](std::uint64_t v, bool held) {
@@ -403,28 +854,10 @@ const Sweep kSweeps[] = {
     {"Sony 12", 1000, [](std::uint64_t v, bool held) { return SonyPress(12, v, held); }},
     {"Sony 15", 1000, [](std::uint64_t v, bool held) { return SonyPress(15, v, held); }},
     {"Sony 20", 1000, [](std::uint64_t v, bool held) { return SonyPress(20, v, held); }},
-    {"RC6", 1000,
-     [](std::uint64_t v, bool held) {
-         const int toggle = v & 1, address = v >> 1 & 0xFF, command = v >> 9 & 0xFF;
-         return HeldOrNot(Sends(Rc6(toggle, address, command), DecodeRc6, ToggleCode{toggle, address, command}), held);
-     }},
-    {"JVC", 1000,
-     [](std::uint64_t v, bool held) {
-         const int address = v & 0xFF, command = v >> 8 & 0xFF;
-         const Sent frame = Sends(Jvc(address, command, true), DecodeJvc, JvcCode{address, command, true});
-         const Sent again = Sends(Jvc(address, command, false), DecodeJvc, JvcCode{address, command, false});
-         return held ? std::vector{frame, again, again} : std::vector{frame};
-     }},
+    {"RC6", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Rc6Frame(v), held); }},
+    {"JVC", 1000, JvcPress},
     {"Sharp", 1000, [](std::uint64_t v, bool held) { return SentAndInverted(Sharp, DecodeSharp, v, held); }},
-    {"Kaseikyo", 1000,
-     [](std::uint64_t v, bool held) {
-         const std::uint64_t bits = v & 0xFFFF'FFFF'FFFF;
-         return HeldOrNot(Sends(Kaseikyo(bits), DecodeKaseikyo, bits), held);
-     },
-     false,
-     "three frames are longer than a record holds, and the coarse receiver may spread the three lead spaces of 1.6 ms "
-     "more than 3 % and 30 us apart, so that a receiver tells one frame's from another's and no frame may stand for "
-     "another"},
+    {"Kaseikyo", 1000, KaseikyoPress},
     {"Denon", 1000, [](std::uint64_t v, bool held) { return SentAndInverted(Denon, DecodeDenon, v, held); }},
     {"LG", 1000,
      [](std::uint64_t v, bool held) {
@@ -454,13 +887,39 @@ const Sweep kSweeps[] = {
          const auto bits = static_cast<std::uint32_t>(v);
          return HeldOrNot(Sends(RcMm(bits, 32), DecodeRcMm, RcMmCode{bits, 32}), held);
      }},
-    {"XMP", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Sends(Xmp(v), DecodeXmp, v), held); }, true},
+    {"XMP", 1000, [](std::uint64_t v, bool held) { return HeldOrNot(Sends(Xmp(v), DecodeXmp, v), held); }, kXmpApart},
     {"XMP of few nibble values", 1000,
      [](std::uint64_t v, bool held) {
          const std::uint64_t nibbles = FewNibbles(v);
          return HeldOrNot(Sends(Xmp(nibbles), DecodeXmp, nibbles), held);
-     },
+     }},
+    // A projector's remote sends the whole NEC frame again while its key is held.
+    {"NEC sent whole five times, one length astray", 300,
+     [](std::uint64_t v, bool held) { return std::vector(held ? 5 : 1, NecFrame(v)); }, nullptr, Presses::SingleAndHeld,
      true},
+    {"JVC, one length astray", 300, JvcPress, nullptr, Presses::SingleAndHeld, true},
+    {"Kaseikyo, one length astray", 300, KaseikyoPress, nullptr, Presses::SingleAndHeld, true},
+    {"Sony 12 held, gaps that vary", 300,
+     [](std::uint64_t v, bool) { return WithGapsThatVary(SonyPress(12, v, false).front(), v); }, nullptr,
+     Presses::Held},
+    {"RC6 held, gaps that vary", 300, [](std::uint64_t v, bool) { return WithGapsThatVary(Rc6Frame(v), v); },
+     "a coarse receiver may pass the lead mark of two frames 55 us apart with none between, which a learned button "
+     "keeps apart as it keeps XMP's nibbles apart, and with the four gaps that vary the press then takes more than "
+     "twelve time values",
+     Presses::Held},
+    {"XMP held, later frames a nibble up", 300,
+     [](std::uint64_t v, bool) {
+         const std::uint64_t first = FewNibbles(v), later = NibbleUp(first, static_cast<int>(v % 16));
+         const Sent again = Sends(Xmp(later), DecodeXmp, later);
+         return std::vector{Sends(Xmp(first), DecodeXmp, first), again, again};
+     },
+     "the nibble one up may be a value that the first frame lacks, so that the whole press takes more than twelve "
+     "time values, and a later frame played as the first would play another nibble",
+     Presses::Held},
+    {"air conditioner, 96 to 168 bits", 300,
+     [](std::uint64_t v, bool) { return std::vector{MessageFrame(MessageOf(v), 0)}; }, nullptr, Presses::Single},
+    {"air conditioner, 96 to 168 bits in two parts", 300,
+     [](std::uint64_t v, bool) { return InTwoParts(MessageOf(v), v); }, nullptr, Presses::Single},
 };
 
 // Calls `press` with each press that the sweep makes, single and held.
@@ -471,7 +930,8 @@ void ForEachPress(const Sweep& sweep,
     for (int value = 0; value < sweep.values; ++value) {
         const std::uint64_t v = sweep.values > 1000 ? static_cast<std::uint64_t>(value) : random();
         for (const bool held : {false, true})
-            press(v, held, sweep.press(v, held));
+            if (sweep.presses == Presses::SingleAndHeld || (sweep.presses == Presses::Held) == held)
+                press(v, held, sweep.press(v, held));
     }
 }
 
@@ -483,16 +943,33 @@ std::string Joined(const std::vector<std::string>& faults)
     return joined;
 }
 
+// How many there are of each verdict, as "3 too long, 1 of lengths told apart".
+std::string Counted(const std::array<int, RecordRoom::kVerdicts>& verdicts)
+{
+    std::string counted;
+    for (std::size_t verdict = 0; verdict < verdicts.size(); ++verdict)
+        if (verdicts[verdict] > 0)
+            counted +=
+                Format("%s%d %s", counted.empty() ? "" : ", ", verdicts[verdict], RecordRoom::kVerdictNames[verdict])
+                    .str();
+    return counted;
+}
+
 struct Tally {
     int signals = 0;
-    int refused = 0;
-    int keepable = 0; // refused though twelve values could keep it apart
-    int loose = 0;    // kept, of more lengths than twelve values hold within 5 % or 50 us
+    std::array<int, RecordRoom::kVerdicts> refused{}; // by what `RecordRoom` says of them
+    // Held and refused, no record holding it, though its first frame alone is learned.
+    std::array<int, RecordRoom::kVerdicts> refusedHeld{};
+    int loose = 0; // kept, of a first frame of more lengths than twelve values hold within 5 % or 50 us
     int faults = 0;
     int misread = 0; // kept, and a frame of it plays as another code or none
-    int tooLong = 0; // held, and refused as too long for the reason that its sweep names
+    // Kept, and a frame plays as another code or none where a decoder reads the frame as heard so too, or where the
+    // receiver passed lengths sent different so close that they join one run.
+    int misheard = 0;
+    int joined = 0;
     std::vector<std::string> firstFaults;
 
+    int Refused() const { return std::accumulate(refused.begin(), refused.end(), 0); }
     void Add(const std::string& fault)
     {
         if (!fault.empty() && ++faults <= 3)
@@ -505,9 +982,9 @@ struct Tally {
 TEST(LearnedPlayback, LengthsPartWhereAReceiverTellsThemApart)
 {
     struct Case {
-        std::vector<int> lengths;
+        std::vector<int> lengths; // marks and spaces in turn
         std::size_t groups;
-        std::size_t values; // within 5 % or 50 us
+        std::size_t values; // within 5 % or 50 us, a gap within a quarter
     };
     const Case cases[] = {
         {{562, 590, 1687, 1716}, 2, 2},         // 28 and 29 us apart: one length each, spread
@@ -517,33 +994,48 @@ TEST(LearnedPlayback, LengthsPartWhereAReceiverTellsThemApart)
         {{1000, 1029}, 1, 1},                   // 29 us apart
         {{2000, 2050}, 1, 1},                   // 2.5 % apart
         {{1000, 1030, 1060, 1090, 1120}, 1, 2}, // one spread that a value within 5 % cannot cover
-        {{13000, 16000}, 1, 2},                 // gaps within a quarter
-        {{13000, 17000}, 2, 2},
-        {{4990, 5010}, 2, 2}, // a gap is never a spread length
+        {{500, 13000, 500, 16000}, 2, 2},       // gaps within a quarter
+        {{500, 13000, 500, 17000}, 3, 2},       // gaps told apart, which one value still plays within a quarter
+        {{4990, 5010}, 2, 1},                   // a gap is never a spread length, though it may share a value
     };
     for (const Case& c : cases) {
-        const ToldApart apart(c.lengths);
-        EXPECT_EQ(apart.Count(), c.groups) << testing::PrintToString(c.lengths);
-        EXPECT_EQ(apart.ValuesWithinFivePercent(), c.values) << testing::PrintToString(c.lengths);
+        EXPECT_EQ(ToldApart(c.lengths).Count(), c.groups) << testing::PrintToString(c.lengths);
+        EXPECT_EQ(ValuesWithinFivePercent(c.lengths, c.lengths.size()), c.values) << testing::PrintToString(c.lengths);
     }
 }
 
 TEST(PublishedDecoders, ReadEveryPressOfTheSweepAsSentThroughEachReceiver)
 {
+    // A normal spread now and then puts a length further off than any decoder can read it.
+    std::array<int, std::size(kReceivers)> misheard{};
+    int presses = 0;
     for (const Sweep& sweep : kSweeps) {
         Tally tally;
         ForEachPress(sweep, [&](std::uint64_t v, bool held, const std::vector<Sent>& sent) {
             const std::vector<int> clean = Signal(FramesOf(sent));
-            for (const Receiver& receiver : kReceivers) {
-                const std::vector<int> heard =
-                    AsReceived(clean, static_cast<unsigned>(v + 1), receiver.stretch, receiver.jitter);
-                if (const std::string fault = Misread(sent, heard, receiver.stretch); !fault.empty())
+            ++presses;
+            for (std::size_t r = 0; r < std::size(kReceivers); ++r) {
+                const Receiver& receiver = kReceivers[r];
+                const std::vector<int> heard = HeardPress(sweep, receiver, v, sent, clean);
+                const std::string fault = Misread(sent, heard, receiver.stretch);
+                if (fault.empty())
+                    continue;
+                ++misheard[r];
+                if (!receiver.normal)
                     tally.Add(Format("%s %s 0x%llx, %s: %s", sweep.name, held ? "held" : "single",
                                      static_cast<unsigned long long>(v), receiver.name, fault.c_str())
                                   .str());
             }
         });
         EXPECT_EQ(tally.faults, 0) << testing::PrintToString(tally.firstFaults);
+    }
+    for (std::size_t r = 0; r < std::size(kReceivers); ++r) {
+        std::cout
+            << Format("%-9s %6d of %d presses read otherwise as heard", kReceivers[r].name, misheard[r], presses).str()
+            << "\n";
+        if (kReceivers[r].normal) {
+            EXPECT_LE(misheard[r], presses / 100) << kReceivers[r].name;
+        }
     }
 }
 
@@ -635,6 +1127,12 @@ TEST(PublishedDecoders, ReadEveryXmpNibbleAndRcMmPairMovedByOneStepAsAnotherCode
     }
 }
 
+// Under the clean, the receiver-like and the coarse receiver, a press is refused only where no record could hold it: it
+// is too long under every choice of time values and repeats, or its lengths told apart are more than twelve values can
+// keep apart, which only XMP's may be. Under the rougher receivers a press may be refused wherever no record could
+// hold it, and a frame may play as another code where the decoder reads it so as heard, or the receiver passed lengths
+// sent different so close that they join one run; these are counted apart. Every other kept press plays each frame so
+// that it reads as it was sent.
 TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
 {
     std::vector<std::string> faulty;
@@ -643,28 +1141,49 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
         ForEachPress(sweep, [&](std::uint64_t v, bool held, const std::vector<Sent>& sent) {
             const std::vector<Frame> frames = FramesOf(sent);
             const std::vector<int> clean = Signal(frames);
+            const std::size_t first = held ? frames.front().durations.size() : FirstFrameOf(clean);
             for (std::size_t r = 0; r < std::size(kReceivers); ++r) {
                 const Receiver& receiver = kReceivers[r];
+                if (!Hears(receiver, sweep, v))
+                    continue;
                 Tally& tally = tallies[r];
-                const std::vector<int> heard =
-                    AsReceived(clean, static_cast<unsigned>(v + 1), receiver.stretch, receiver.jitter);
-                const Outcome outcome = Learn(frames, heard, held, clean);
+                const std::vector<int> heard = HeardPress(sweep, receiver, v, sent, clean);
+                const Outcome outcome = Learn(frames, heard, held);
                 ++tally.signals;
-                tally.refused += outcome.refused;
-                tally.keepable += outcome.keepable;
-                tally.loose += !outcome.refused && !outcome.close;
                 std::vector<std::string> faults;
-                const bool tooLongAsNamed = outcome.tooLong && held && sweep.heldTooLong && receiver.jitter > 20;
-                tally.tooLong += tooLongAsNamed;
-                if (!outcome.fault.empty() && !tooLongAsNamed)
+                if (!outcome.fault.empty())
                     faults.push_back(outcome.fault);
-                else if (outcome.refused && !sweep.mayRefuse && !tooLongAsNamed)
-                    faults.push_back(Format("refused, of %zu lengths told apart", ToldApart(heard).Count()).str());
-                if (const std::string misread =
-                        outcome.refused ? std::string() : Misread(sent, outcome.played, receiver.stretch);
-                    !misread.empty()) {
-                    ++tally.misread;
-                    faults.push_back(misread);
+                if (outcome.refused) {
+                    const RecordRoom room(heard, SizesOf(frames), first, clean);
+                    ++tally.refused[room.verdict];
+                    const bool named = room.verdict == RecordRoom::TooLong || sweep.refusedApart;
+                    const char* as = outcome.tooLong ? "too long" : "of its lengths";
+                    if (room.verdict == RecordRoom::Holds)
+                        faults.push_back(Format("refused as %s, though %s", as, room.why.c_str()).str());
+                    else if (!receiver.rough && !named)
+                        faults.push_back(Format("refused as %s, no record holding it: %s; yet here only XMP and what "
+                                                "is too long may be refused",
+                                                as, room.why.c_str())
+                                             .str());
+                    else if (held && LearnPulseTrain({38000, {heard.begin(), heard.begin() + first}}))
+                        ++tally.refusedHeld[room.verdict];
+                } else {
+                    tally.loose += !outcome.close;
+                    const std::vector<std::string> played = FrameFaults(sent, outcome.played, receiver.stretch);
+                    const std::vector<std::string> asHeard = FrameFaults(sent, heard, receiver.stretch);
+                    for (std::size_t k = 0; k < played.size(); ++k) {
+                        if (played[k].empty())
+                            continue;
+                        ++tally.misread;
+                        const bool misheard = !asHeard[k].empty();
+                        const bool joined = !misheard && JoinsLengthsSentDifferent(heard, clean);
+                        tally.misheard += misheard;
+                        tally.joined += joined;
+                        if (!receiver.rough || (!misheard && !joined))
+                            faults.push_back(
+                                Format("frame %zu of %zu %s", k + 1, played.size(), played[k].c_str()).str());
+                        break;
+                    }
                 }
                 if (!faults.empty())
                     tally.Add(Format("%s 0x%llx: %s", held ? "held" : "single", static_cast<unsigned long long>(v),
@@ -676,26 +1195,34 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
         for (std::size_t r = 0; r < std::size(kReceivers); ++r) {
             const Tally& tally = tallies[r];
             std::cout << Format("  %-9s %6d signals %6d refused %6d faults %6d misread", kReceivers[r].name,
-                                tally.signals, tally.refused, tally.faults, tally.misread)
+                                tally.signals, tally.Refused(), tally.faults, tally.misread)
                              .str();
-            if (tally.keepable > 0)
-                std::cout << ", " << tally.keepable << " refused though twelve values could keep them apart";
+            if (const std::string why = Counted(tally.refused); !why.empty())
+                std::cout << "; refused: " << why;
+            if (tally.Refused() > 0 && sweep.refusedApart)
+                std::cout << " (" << sweep.refusedApart << ")";
+            if (const std::string why = Counted(tally.refusedHeld); !why.empty())
+                std::cout << "; held and refused though the first frame alone is learned: " << why;
+            if (tally.misheard + tally.joined > 0)
+                std::cout << "; of the misread, " << tally.misheard << " read so as heard, " << tally.joined
+                          << " of lengths sent different heard as one run";
             if (tally.loose > 0)
-                std::cout << ", " << tally.loose << " kept of more lengths than twelve values hold within 5 % or 50 us";
-            if (tally.tooLong > 0)
-                std::cout << ", " << tally.tooLong << " held refused as too long: " << sweep.heldTooLong;
+                std::cout << "; " << tally.loose << " kept of a first frame that twelve values cannot play within 5 %";
             std::cout << "\n";
             for (const std::string& fault : tally.firstFaults)
                 std::cout << "      " << fault << "\n";
-            if (tally.faults > 0)
+            // Through a rougher receiver, a press may now and then also be refused though some record holds it with
+            // other time values, play its first frame a little beyond 5 % or 50 us where frames alike but for the
+            // receiver are taken for the halves of one, or play a length that the receiver passed at the edge of what
+            // a decoder reads a little further out: one in twenty-five at the most.
+            const bool fewEnough = kReceivers[r].rough && 25 * tally.faults <= tally.signals;
+            if (tally.faults > 0 && !fewEnough)
                 faulty.push_back(Format("%s, %s", sweep.name, kReceivers[r].name).str());
         }
     }
     EXPECT_THAT(faulty, testing::IsEmpty());
 }
 
-// Signals whose faults were seen, each as it was heard: its frames, each with the gap after it. Each plays every length
-// within 5 % or 50 us of what was heard, later frames too.
 TEST(LearnedPlayback, HeardSignalsPlayAsHeard)
 {
     const auto frame = [](std::vector<int> durations, int gap) {
@@ -738,7 +1265,8 @@ TEST(LearnedPlayback, HeardSignalsPlayAsHeard)
         EXPECT_EQ(outcome.fault, "");
         ASSERT_FALSE(outcome.refused);
         for (std::size_t i = 0; i < heard.size(); ++i)
-            EXPECT_TRUE(Near(outcome.played[i], heard[i], 0.05, 50))
+            EXPECT_TRUE(IsGap(heard[i], i % 2 == 0) ? Near(outcome.played[i], heard[i], 0.25, 0)
+                                                    : Near(outcome.played[i], heard[i], 0.05, 50))
                 << i << ": " << outcome.played[i] << " for " << heard[i];
     }
     // The cable box's nibbles play as they were heard, from a receiver that passes marks some 58 us longer.
@@ -746,6 +1274,49 @@ TEST(LearnedPlayback, HeardSignalsPlayAsHeard)
     const std::vector<int> played = Learn(cases[2].frames, cableBox, false).played;
     EXPECT_EQ(DecodeXmp(cableBox, 58), 0x170F'443E'1C00'0300u);
     EXPECT_EQ(DecodeXmp(Durations(played).first(cableBox.size()), 58), 0x170F'443E'1C00'0300u);
+}
+
+// XMP presses as receivers caught them: each frame plays so that it reads as it was sent.
+TEST(LearnedPlayback, HeardXmpPressesPlayEachNibbleAsSent)
+{
+    struct Case {
+        const char* what;
+        int stretch; // of the receiver
+        std::vector<std::uint64_t> sent;
+        std::vector<int> heard;
+    };
+    const Case cases[] = {
+        // Held, from the coarse receiver: the second frame is one nibble up, its 2360 a D beside the C of 2249.
+        {"a held press whose second frame is a nibble up",
+         120,
+         {0xACAA'5555'ACCC'A555, 0xACAA'5555'ADCC'A555},
+         {325, 1979, 302, 2222, 324, 1975, 298, 1951, 314, 1326, 368, 1292, 331, 1334, 328, 1286, 321, 13683,
+          356, 1952, 308, 2277, 298, 2297, 358, 2280, 332, 1991, 344, 1320, 297, 1303, 343, 1349, 295, 79884,
+          337, 2007, 365, 2279, 297, 2004, 300, 2015, 319, 1323, 326, 1285, 322, 1275, 313, 1293, 356, 13656,
+          339, 1959, 333, 2360, 320, 2249, 362, 2287, 340, 1976, 327, 1278, 322, 1334, 347, 1348, 302}},
+        // One frame of four nibble values through a receiver of +-60 us: its 2473 is a D and its 2520 an E.
+        {"one frame whose D and E lie 47 us apart",
+         80,
+         {0x3D3B'E33D'DED3'BBEE},
+         {310, 1145, 334, 2473, 319, 1068, 329, 2161, 249, 2520, 328, 1058, 341, 1098, 296, 2416, 236, 13686,
+          309, 2416, 239, 2586, 300, 2397, 240, 1082, 333, 2208, 270, 2179, 237, 2521, 296, 2616, 307}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Sent> sent;
+        for (const std::uint64_t nibbles : c.sent)
+            sent.push_back(Sends(Xmp(nibbles), DecodeXmp, nibbles));
+        ASSERT_EQ(Misread(sent, c.heard, c.stretch), "") << "as heard";
+        const LearnedRecord learned = LearnPulseTrain({38000, c.heard});
+        ASSERT_TRUE(learned) << "needs " << learned.needed << ", room for " << learned.room;
+        const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
+        EXPECT_EQ(Misread(sent, played, c.stretch), "");
+    }
+    const std::vector<int>& heard = cases[1].heard;
+    const std::vector<int> played = PulseTrainOfLearned(LearnPulseTrain({38000, heard}).bytes).value().durations;
+    ASSERT_EQ(heard[3], 2473);
+    ASSERT_EQ(heard[9], 2520);
+    EXPECT_NE(played[3], played[9]) << "2473 and 2520 play as one value";
 }
 
 // Time values that the parts of a signal leave over split the lengths that a receiver spread, so that each plays closer
@@ -763,39 +1334,6 @@ TEST(LearnedPlayback, TimeValuesLeftOverPlayTheSpreadLengthsCloser)
 }
 
 namespace {
-
-// Whether two lengths, the shorter first, need time values of their own: the shorter lies within a frame, and they lie
-// more than 30 us apart and more than 3 % or 50 us, as a receiver tells them apart or spreads no length so far.
-bool NeverShare(int shorter, int longer)
-{
-    const int apart = longer - shorter;
-    return shorter < 5000 && apart > 30 && (apart > 50 || apart > shorter * 0.03);
-}
-
-// How far a length may play off: 5 % or 50 us within a frame, a quarter for a gap between frames. A mark is no gap.
-double Allowance(int length, bool mark)
-{
-    return length >= 5000 && !mark ? length / 4.0 : std::max(length / 20.0, 50.0);
-}
-
-// How far a length may play off before a receiver no longer takes it for itself: a quarter or 100 us.
-double Tolerance(int length)
-{
-    return std::max(length / 4.0, 100.0);
-}
-
-// How far the length heard at `at` may play off: within the first frame, which ends at the first space of 20 ms or
-// else of 5 ms, by its allowance; in a later frame, as far as a receiver takes it for itself.
-double AllowanceAt(const std::vector<int>& heard, std::size_t at)
-{
-    std::size_t firstFrameEnd = heard.size();
-    for (const int gap : {20000, 5000})
-        for (std::size_t i = 1; i < heard.size() && firstFrameEnd == heard.size(); i += 2)
-            if (heard[i] >= gap)
-                firstFrameEnd = i;
-    return at < firstFrameEnd || (at % 2 == 1 && heard[at] >= 5000) ? Allowance(heard[at], at % 2 == 0)
-                                                                    : Tolerance(heard[at]);
-}
 
 int PartsOf(const std::vector<int>& heard)
 {
@@ -876,94 +1414,72 @@ TEST(LearnedPlayback, LengthsThatAReceiverTellsApartNeverShareATimeValue)
 
 namespace {
 
-// The ways of parting the sorted lengths of one frame into runs of which one value each plays every length, none of
-// which holds two neighbours that need values of their own, as a record plays a value up to half a microsecond off.
-// The lengths differ, so that each is a mark or a space.
-class Partings {
-public:
-    explicit Partings(const std::vector<int>& heard) : m_lengths(Sorted(heard))
-    {
-        for (const int length : m_lengths) {
-            const auto at = std::ranges::find(heard, length) - heard.begin();
-            m_allowances.push_back(AllowanceAt(heard, static_cast<std::size_t>(at)));
+// The spans of twelve time values for a signal's first `first` lengths, each within `reach(i)` times its allowance, a
+// gap within a quarter; the rest within what a receiver takes for the same.
+template <typename Reach>
+bool TwelveValuesPlay(const std::vector<int>& heard, std::size_t first, Reach reach)
+{
+    Spans spans;
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        spans.Hold(heard[i], i, heard[i], i < first ? reach(i) : Tolerance(heard[i]), 0);
+    const std::optional<std::size_t> values = spans.FewestValues();
+    return values && *values <= kTimeValues;
+}
+
+// The least part of its allowance by which twelve values can play every length of the first frame, as a record plays
+// a value up to half a microsecond off, with the rest within what a receiver takes for the same; more than 1000 where
+// they cannot keep apart what a receiver tells apart.
+double LeastOff(const std::vector<int>& heard, std::size_t first)
+{
+    double enough = 1000, tooLittle = 0;
+    if (!TwelveValuesPlay(heard, first, [&](std::size_t i) { return enough * Allowance(heard[i], i % 2 == 0); }))
+        return 1001;
+    for (int round = 0; round < 50; ++round) {
+        const double off = (enough + tooLittle) / 2;
+        (TwelveValuesPlay(heard, first, [&](std::size_t i) { return off * Allowance(heard[i], i % 2 == 0) - 0.5; })
+             ? enough
+             : tooLittle) = off;
+    }
+    return enough;
+}
+
+// The least error in microseconds by which twelve values can play every length but the gaps, with those of the first
+// frame within 5 % or 50 us where `close`, else within what a receiver takes for the same, and the gaps and later
+// lengths within the latter. However a record spends its values, on the first frame alone or on every frame, it can
+// play its first frame no further off than that.
+double LeastMicroseconds(const std::vector<int>& heard, std::size_t first, bool close)
+{
+    const auto within = [&](double error) {
+        Spans spans;
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            const bool mark = i % 2 == 0;
+            const double reach = i < first && close ? Allowance(heard[i], mark) : Tolerance(heard[i]);
+            spans.Hold(heard[i], i, heard[i], IsGap(heard[i], mark) ? reach : std::min(error, reach), 0);
         }
+        const std::optional<std::size_t> values = spans.FewestValues();
+        return values && *values <= kTimeValues;
+    };
+    double enough = 1e7, tooLittle = 0;
+    for (int round = 0; round < 60; ++round) {
+        const double error = (enough + tooLittle) / 2;
+        (within(error) ? enough : tooLittle) = error;
     }
-
-    // The least part of its allowance by which some twelve values can play every length, each within what a
-    // receiver takes for it; more than 1e6 when none can.
-    double LeastOff() const
-    {
-        double enough = 1e7, tooLittle = 0;
-        for (int round = 0; round < 60; ++round) {
-            const double off = (enough + tooLittle) / 2;
-            (Fewest(off) <= 12 ? enough : tooLittle) = off;
-        }
-        return enough;
-    }
-
-    // The least, in microseconds, by which twelve values can play every length within `off` times its allowance.
-    double LeastSpread(double off) const
-    {
-        const std::size_t n = m_lengths.size();
-        constexpr double kNone = 1e12;
-        std::vector best(13, std::vector<double>(n + 1, kNone));
-        best[0][0] = 0;
-        for (std::size_t runs = 1; runs <= 12; ++runs)
-            for (std::size_t end = 1; end <= n; ++end)
-                for (std::size_t first = 0; first < end; ++first)
-                    if (const std::optional<double> spread = Spread(first, end, off))
-                        best[runs][end] = std::min(best[runs][end], std::max(best[runs - 1][first], *spread));
-        double least = kNone;
-        for (const std::vector<double>& row : best)
-            least = std::min(least, row[n]);
-        return least;
-    }
-
-private:
-    // How far the one value of the run first..end-1 plays its farthest length at best, or none when no value plays
-    // each within `off` times its allowance and within what a receiver takes for it.
-    std::optional<double> Spread(std::size_t first, std::size_t end, double off) const
-    {
-        double low = 0, high = 1e12;
-        for (std::size_t i = first; i < end; ++i) {
-            if (i > first && NeverShare(m_lengths[i - 1], m_lengths[i]))
-                return std::nullopt;
-            const double reach = std::min(off * m_allowances[i], Tolerance(m_lengths[i])) - 0.5;
-            low = std::max(low, m_lengths[i] - reach);
-            high = std::min(high, m_lengths[i] + reach);
-        }
-        if (low > high)
-            return std::nullopt;
-        const double value = std::clamp((m_lengths[first] + m_lengths[end - 1]) / 2.0, low, high);
-        return std::max(value - m_lengths[first], m_lengths[end - 1] - value);
-    }
-
-    // The fewest runs that play every length within `off` times its allowance.
-    std::size_t Fewest(double off) const
-    {
-        std::size_t runs = 0;
-        for (std::size_t first = 0; first < m_lengths.size(); ++runs) {
-            std::size_t end = first + 1;
-            while (end < m_lengths.size() && Spread(first, end + 1, off))
-                ++end;
-            first = end;
-        }
-        return runs;
-    }
-
-    std::vector<int> m_lengths;
-    std::vector<double> m_allowances;
-};
+    return enough;
+}
 
 } // namespace
 
+// Signals of 13 to 21 different lengths, as one press: each is refused only where no record could hold it, and
+// otherwise spends all twelve time values so that the largest error in microseconds of its first frame, gaps aside, is
+// as small as twelve values can make it, with that frame within 5 % or 50 us where they can do that.
 TEST(LearnedPlayback, TwelveTimeValuesPlayTheLengthsOfASignalAsCloselyAsTheyCan)
 {
     std::mt19937 random(142);
-    int apart = 0, tooFar = 0, close = 0, loose = 0;
+    std::array<int, RecordRoom::kVerdicts> refused{};
+    int kept = 0;
     for (int round = 0; round < 400; ++round) {
         // 13 to 21 different lengths of 150 us to 3 ms, 20 ms or 0.4 s in steps of 10 us, so that some lie just 10 us
-        // apart, alternately marks and spaces; the long spaces part frames.
+        // apart, alternately marks and spaces.
         const double longest = round % 4 == 3 ? 400000 : round % 4 == 2 ? 20000 : 3000;
         std::uniform_real_distribution<double> spread(std::log(150.0), std::log(longest));
         std::vector<int> heard;
@@ -971,42 +1487,45 @@ TEST(LearnedPlayback, TwelveTimeValuesPlayTheLengthsOfASignalAsCloselyAsTheyCan)
             if (const int length = 10 * static_cast<int>(std::exp(spread(random)) / 10);
                 std::ranges::count(heard, length) == 0)
                 heard.push_back(length);
-        const Partings partings(heard);
-        const double least = partings.LeastOff();
-        SCOPED_TRACE(Format("round %d, %d parts, at best %.3f of the allowance", round, PartsOf(heard), least).str());
+        const std::size_t first = FirstFrameOf(heard);
+        const double least = LeastOff(heard, first);
+        const RecordRoom room(heard, {heard.size()}, first);
+        SCOPED_TRACE(Format("round %d, %d parts, at best %.3f of the allowance, %s", round, PartsOf(heard), least,
+                            room.why.c_str())
+                         .str());
         const LearnedRecord learned = LearnPulseTrain({38000, heard});
-        if (PartsOf(heard) > 12 || least > 1e6) {
-            ++(PartsOf(heard) > 12 ? apart : tooFar);
-            EXPECT_EQ(learned.refusal, Refusal::TooManyLengths);
+        if (!learned) {
+            ++refused[room.verdict];
+            EXPECT_NE(room.verdict, RecordRoom::Holds) << "refused";
             continue;
         }
-        if (least > 0.98 && least < 1.02)
+        if (least > kClearly && least < kPossibly)
             continue;
-        ASSERT_TRUE(learned) << "refused though twelve values keep every length apart and as a receiver takes it";
-        EXPECT_EQ(learned.bytes[0] & 0x3F, 12) << "every time value is used";
+        ++kept;
         const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
-        double farthest = 0, widest = 0;
+        if (room.verdict != RecordRoom::Holds) {
+            // Kept whole it could not be: its later frames play as repeats of the first, as a receiver takes them.
+            for (std::size_t i = 0; i < heard.size(); ++i)
+                EXPECT_LE(std::abs(played[i] - heard[i]), Tolerance(heard[i]) + kRounding)
+                    << i << ": " << played[i] << " for " << heard[i];
+            continue;
+        }
+        EXPECT_EQ(learned.bytes[0] & 0x3F, 12) << "every time value is used";
+        const bool close = least <= kClearly;
+        double farthest = 0;
         for (std::size_t i = 0; i < heard.size(); ++i) {
-            // A played length is rounded to a microsecond, and a record's counts round it off by less than one more.
-            const int off = std::max(std::abs(played[i] - heard[i]) - 1, 0);
-            farthest = std::max(farthest, off / AllowanceAt(heard, i));
-            widest = std::max(widest, static_cast<double>(off));
-            EXPECT_LE(off, Tolerance(heard[i])) << i << ": " << played[i] << " for " << heard[i];
+            const bool mark = i % 2 == 0;
+            const int off = std::abs(played[i] - heard[i]);
+            EXPECT_LE(off, (i < first && close ? Allowance(heard[i], mark) : Tolerance(heard[i])) + kRounding)
+                << i << ": " << played[i] << " for " << heard[i];
+            if (i < first && !IsGap(heard[i], mark))
+                farthest = std::max<double>(farthest, off);
         }
-        if (least <= 1) {
-            // Within its allowance, each value left over plays the lengths closer, in microseconds, as far as it can,
-            // where no later frame may play as a repeat of another.
-            ++close;
-            EXPECT_LE(farthest, 1.0);
-            if (std::ranges::none_of(heard, [](int length) { return length >= 5000; })) {
-                EXPECT_LE(widest, partings.LeastSpread(1) + 0.6);
-            }
-        } else {
-            ++loose;
-            EXPECT_LE(farthest, least * 1.01 + 0.01);
-        }
+        // A record's counts and the rounding of what it plays put each length up to some 1.2 us further off.
+        EXPECT_LE(farthest, LeastMicroseconds(heard, first, close) + 1.5) << "the largest error of the first frame";
     }
-    std::cout << "400 signals of 13 to 21 lengths: " << apart << " refused for lengths told apart, " << tooFar
-              << " for lengths beyond what a receiver takes for them, " << close << " kept within 5 % or 50 us, "
-              << loose << " kept as close as twelve values can\n";
+    std::cout << "400 signals of 13 to 21 lengths: " << kept << " kept";
+    for (std::size_t verdict = 0; verdict < RecordRoom::kVerdicts; ++verdict)
+        std::cout << ", " << refused[verdict] << " refused " << RecordRoom::kVerdictNames[verdict];
+    std::cout << "\n";
 }

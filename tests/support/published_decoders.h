@@ -9,6 +9,7 @@
 // it. A receiver passes marks longer and spaces shorter by its stretch: the decoders are told it and take it back
 // before they classify.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -199,17 +200,6 @@ struct LgCode {
     }
 };
 
-// An air conditioner's state, the first word sent first.
-struct AirConditionerCode {
-    std::uint64_t first = 0;
-    std::uint64_t second = 0;
-    friend bool operator==(const AirConditionerCode&, const AirConditionerCode&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const AirConditionerCode& code)
-    {
-        return out << std::hex << "0x" << code.first << " 0x" << code.second << std::dec;
-    }
-};
-
 struct RcMmCode {
     std::uint32_t bits = 0;
     int count = 0;
@@ -217,6 +207,25 @@ struct RcMmCode {
     friend std::ostream& operator<<(std::ostream& out, const RcMmCode& code)
     {
         return out << code.count << " bits 0x" << std::hex << code.bits << std::dec;
+    }
+};
+
+// A long message's bits, in the order sent.
+struct MessageBits {
+    std::vector<bool> bits;
+    friend bool operator==(const MessageBits&, const MessageBits&) = default;
+    // The count, then each byte of eight bits, the first sent as its lowest.
+    friend std::ostream& operator<<(std::ostream& out, const MessageBits& code)
+    {
+        constexpr char kDigits[] = "0123456789abcdef";
+        out << code.bits.size() << " bits";
+        for (std::size_t first = 0; first < code.bits.size(); first += 8) {
+            unsigned byte = 0;
+            for (std::size_t bit = first; bit < std::min(first + 8, code.bits.size()); ++bit)
+                byte |= unsigned{code.bits[bit]} << (bit - first);
+            out << ' ' << kDigits[byte >> 4] << kDigits[byte & 0xF];
+        }
+        return out;
     }
 };
 
@@ -408,19 +417,6 @@ inline std::optional<AddressCommand> DecodeMitsubishi(Durations frame, int stret
     return AddressCommand{static_cast<int>(bits >> 8), static_cast<int>(bits & 0xFF)};
 }
 
-// An air conditioner's message: a lead of 3500 us and 1750 us, 128 bits least significant first in pulse distance of
-// 430 us, 430 and 1290 us, and a stop mark.
-inline std::optional<AirConditionerCode> DecodeAirConditioner(Durations frame, int stretch)
-{
-    Reader in(frame, stretch);
-    in.Is(3500);
-    in.Is(1750);
-    const std::uint64_t first = in.Distance(64, 430, 430, 1290, Reader::Order::LsbFirst);
-    const std::uint64_t second = in.Distance(64, 430, 430, 1290, Reader::Order::LsbFirst);
-    in.Is(430);
-    return in.Whole() ? std::optional(AirConditionerCode{first, second}) : std::nullopt;
-}
-
 // RC-MM: a lead of 417 us and 278 us, then two bits at a time, most significant first, each pair a mark of 167 us and
 // a space of 278, 445, 612 or 779 us for 0 to 3, and a stop mark: twelve, 24 or 32 bits.
 inline std::optional<RcMmCode> DecodeRcMm(Durations frame, int stretch)
@@ -436,6 +432,19 @@ inline std::optional<RcMmCode> DecodeRcMm(Durations frame, int stretch)
     if (!in.Whole() || (pairs != 6 && pairs != 12 && pairs != 16))
         return std::nullopt;
     return RcMmCode{bits, 2 * pairs};
+}
+
+// A long message such as an air conditioner sends: a lead of 3.5 ms and 1.75 ms, then bits in pulse distance of
+// 430 us, 430 and 1290 us, as many as there are, and a stop mark.
+inline std::optional<MessageBits> DecodePulseDistanceMessage(Durations frame, int stretch)
+{
+    Reader in(frame, stretch);
+    in.Is(3500);
+    in.Is(1750);
+    MessageBits read;
+    for (in.Is(430); !in.Failed() && !in.AtEnd(); in.Is(430))
+        read.bits.push_back(in.Take({430, 1290}) == 1);
+    return in.Whole() ? std::optional(read) : std::nullopt;
 }
 
 // XMP: sixteen nibbles, most significant first, each a mark of 210 us and a space of 760 us and 135 us more for each

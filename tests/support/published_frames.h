@@ -3,6 +3,8 @@
 // Signals of the common IR protocols, spelled here from their published timings and nowhere taken from the program.
 // Durations are microseconds, mark first; a signal ends with its last mark, as a receiver passes it.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <numeric>
@@ -224,16 +226,18 @@ inline Frame LongMessage(int durations, unsigned seed = 3)
     return {p.Durations(), 0};
 }
 
-// An air conditioner's message, its whole state in one frame: a lead of 3500 us and 1750 us, 128 bits least
-// significant first in pulse distance of 430 us, 430 and 1290 us, the first word before the second, and a stop mark.
-inline Frame AirConditioner(std::uint64_t first, std::uint64_t second)
+// A long message such as an air conditioner sends, of a lead and three lengths: a lead of 3.5 ms and 1.75 ms, the bits
+// in pulse distance of 430 us, 430 and 1290 us, and a stop mark. The next frame, or the next part of the message,
+// follows `gap` after.
+inline Frame PulseDistanceMessage(const std::vector<bool>& bits, int gap)
 {
-    const std::vector<int> zero{430, -430};
-    const std::vector<int> one{430, -1290};
     Pulses p;
     p << std::vector{3500, -1750};
-    p.Lsb(first, 64, zero, one).Lsb(second, 64, zero, one) << 430;
-    return {p.Durations(), 0};
+    for (const bool bit : bits)
+        p << (bit ? std::vector{430, -1290} : std::vector{430, -430});
+    p << 430;
+    const std::vector<int> durations = p.Durations();
+    return {durations, std::accumulate(durations.begin(), durations.end(), 0) + gap};
 }
 
 // The frames one after the other, each gap making up its frame's period; a frame without one gets a 40 ms gap.
@@ -255,6 +259,25 @@ inline std::vector<int> AsReceived(std::vector<int> durations, unsigned seed, in
     std::minstd_rand random(seed);
     for (std::size_t i = 0; i < durations.size(); ++i)
         durations[i] += (i % 2 == 0 ? stretch : -stretch) + static_cast<int>(random() % (2 * jitter + 1)) - jitter;
+    return durations;
+}
+
+// The same with lengths off by a normally distributed time of deviation `sigma`, as a receiver that now and then
+// passes a length much further off than it mostly does. Its own draws, so that every library gives the same signal.
+inline std::vector<int> AsReceivedNormally(std::vector<int> durations, unsigned seed, int stretch, double sigma)
+{
+    constexpr double kTurn = 6.283185307179586;
+    std::minstd_rand random(seed);
+    const auto uniform = [&] {
+        return (static_cast<double>(random() - std::minstd_rand::min()) + 0.5) /
+               static_cast<double>(std::minstd_rand::max() - std::minstd_rand::min() + 1);
+    };
+    for (std::size_t i = 0; i < durations.size(); ++i) {
+        const double radius = std::sqrt(-2 * std::log(uniform()));
+        const double normal = radius * std::cos(kTurn * uniform());
+        durations[i] += (i % 2 == 0 ? stretch : -stretch) + static_cast<int>(std::lround(sigma * normal));
+        durations[i] = std::max(durations[i], 1);
+    }
     return durations;
 }
 

@@ -58,7 +58,7 @@ struct Group {
 
 // What a step must keep to: each of its lengths within `allowance` times their allowance, or without `capped`, even
 // beyond what a receiver takes for the same, and with `laterLoosely`, a length of later frames only as a receiver
-// takes it; none further than `spread` from it; and with `byRuns`, the lengths of one run only.
+// takes it; none but a gap further than `spread` from it; and with `byRuns`, the lengths of one run only.
 struct Limits {
     double allowance = 1;
     bool capped = true;
@@ -68,7 +68,8 @@ struct Limits {
 
     double Reach(const LearnedLengths& lengths, std::size_t index) const
     {
-        return lengths.Reach(index, allowance, capped, laterLoosely);
+        const double reach = lengths.Reach(index, allowance, capped, laterLoosely);
+        return lengths.IsGap(index) ? reach : std::min(reach, spread);
     }
 };
 
@@ -95,10 +96,7 @@ public:
         const double high = std::min(m_high, longest + m_limits.Reach(m_lengths, next));
         if (low > high)
             return false;
-        const double step = std::clamp((shortest + longest) / 2, low, high);
-        if (std::max(step - shortest, longest - step) > m_limits.spread)
-            return false;
-        m_group = {m_group.first, next + 1, step};
+        m_group = {m_group.first, next + 1, std::clamp((shortest + longest) / 2, low, high)};
         m_low = low;
         m_high = high;
         return true;
@@ -112,10 +110,20 @@ private:
     double m_high;
 };
 
-// How far the step of a group plays its farthest length off, in units of 100 ns.
+// How far the step of a group plays its farthest length off, in units of 100 ns, gaps between frames aside.
 double SpreadOf(const LearnedLengths& lengths, const Group& group)
 {
-    return std::max(group.step - lengths[group.first], lengths[group.end - 1] - group.step);
+    double spread = 0;
+    for (std::size_t i = group.first; i < group.end; ++i)
+        if (!lengths.IsGap(i))
+            spread = std::max(spread, std::abs(group.step - lengths[i]));
+    return spread;
+}
+
+// How far off a group plays: gaps aside, and then with them.
+std::pair<double, double> OffnessOf(const LearnedLengths& lengths, const Group& group)
+{
+    return {SpreadOf(lengths, group), std::max(group.step - lengths[group.first], lengths[group.end - 1] - group.step)};
 }
 
 // The fewest groups that keep to the limits, each taking as many lengths as it can: since a group that keeps to them
@@ -158,12 +166,13 @@ Group GroupOf(const LearnedLengths& lengths, const Limits& limits, std::size_t f
 std::pair<Group, Group> Split(const LearnedLengths& lengths, const Limits& limits, const Group& group)
 {
     std::optional<std::pair<Group, Group>> best;
+    const auto worse = [&](const std::pair<Group, Group>& halves) {
+        return std::max(OffnessOf(lengths, halves.first), OffnessOf(lengths, halves.second));
+    };
     for (std::size_t at = group.first + 1; at < group.end; ++at) {
-        const Group low = GroupOf(lengths, limits, group.first, at);
-        const Group high = GroupOf(lengths, limits, at, group.end);
-        const double spread = std::max(SpreadOf(lengths, low), SpreadOf(lengths, high));
-        if (!best || spread < std::max(SpreadOf(lengths, best->first), SpreadOf(lengths, best->second)))
-            best = {low, high};
+        const std::pair halves{GroupOf(lengths, limits, group.first, at), GroupOf(lengths, limits, at, group.end)};
+        if (!best || worse(halves) < worse(*best))
+            best = halves;
     }
     return *best;
 }
@@ -182,18 +191,27 @@ double LeastAllowance(const LearnedLengths& lengths, Limits limits, double loose
     return enough;
 }
 
-// Where the first frame ends: at the first space of 20 ms or more, or else at the first long enough to part frames, or
-// with the signal. A frame may part its halves by a shorter gap than the one after it.
+// Where the first frame ends: at its first gap, unless a gap of 20 ms or more follows as the next and what lies
+// between them is no frame like the one before, each length within 100 us of its like, a gap within a quarter, as the
+// second half of a frame is not; or with the signal.
 std::size_t FirstFrameEnd(std::span<const std::uint32_t> states)
 {
-    std::size_t firstGap = states.size();
-    for (std::size_t state = 1; state + 1 < states.size(); state += 2) {
-        if (states[state] >= kShortestRepeatGap)
-            return state;
+    std::vector<std::size_t> gaps;
+    for (std::size_t state = 1; state + 1 < states.size() && gaps.size() < 2; state += 2)
         if (states[state] >= kShortestGap)
-            firstGap = std::min(firstGap, state);
+            gaps.push_back(state);
+    if (gaps.empty())
+        return states.size();
+    if (gaps.size() < 2 || states[gaps[0]] >= kShortestRepeatGap || states[gaps[1]] < kShortestRepeatGap)
+        return gaps[0];
+    const std::size_t size = gaps[0] + 1;
+    constexpr double kAlike = 1000;
+    bool alike = gaps[1] + 1 == 2 * size;
+    for (std::size_t state = 0; alike && state < gaps[0]; ++state) {
+        const double off = std::abs(static_cast<double>(states[state]) - states[size + state]);
+        alike = off <= (states[state] >= kShortestGap ? states[state] / 4.0 : kAlike);
     }
-    return firstGap;
+    return alike ? gaps[0] : gaps[1];
 }
 
 // The pairs kept, and the first of them that plays again after the last, over and over.
@@ -332,18 +350,17 @@ LearnedLayout LaidOut(std::span<const std::uint32_t> states, const YRLearnTimeSt
 LearnedLengths::LearnedLengths(std::span<const std::uint32_t> states, std::size_t end, std::size_t firstFrameEnd)
 {
     const std::size_t taken = std::min(states.size(), std::max(end, firstFrameEnd));
-    // Each state's length, how far off it may play there, and whether it lies after the first frame.
-    std::vector<std::tuple<std::uint32_t, double, bool>> heard;
-    for (std::size_t state = 0; state < taken; ++state) {
-        const std::uint32_t length = states[state];
-        const bool gap = state % 2 == 1 && length >= kShortestGap;
-        heard.emplace_back(length, gap ? length / 4.0 : Allowance(length), state >= firstFrameEnd);
-    }
+    // Each state's length, whether it lies after the first frame, and whether it is a gap between frames.
+    std::vector<std::tuple<std::uint32_t, bool, bool>> heard;
+    for (std::size_t state = 0; state < taken; ++state)
+        heard.emplace_back(states[state], state >= firstFrameEnd, state % 2 == 1 && states[state] >= kShortestGap);
     std::ranges::sort(heard);
-    for (const auto& [length, allowance, later] : heard) {
+    for (const auto& [length, later, gap] : heard) {
+        const double allowance = gap ? length / 4.0 : Allowance(length);
         if (!m_lengths.empty() && m_lengths.back() == length) {
             m_allowances.back() = std::min(m_allowances.back(), allowance);
             m_later.back() = m_later.back() && later;
+            m_gaps.back() = m_gaps.back() && gap;
             continue;
         }
         m_runs.push_back(m_lengths.empty() ? 0 : m_runs.back() + (MayShare(m_lengths.back(), length) ? 0 : 1));
@@ -351,6 +368,7 @@ LearnedLengths::LearnedLengths(std::span<const std::uint32_t> states, std::size_
         m_allowances.push_back(allowance);
         m_tolerances.push_back(Tolerance(length));
         m_later.push_back(later);
+        m_gaps.push_back(gap);
     }
 }
 
@@ -368,7 +386,8 @@ std::size_t YRLearnTimeStep::Fewest(const LearnedLengths& lengths)
 YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most)
 {
     const std::size_t steps = std::clamp<std::size_t>(most, 1, kMostSteps);
-    Limits limits;
+    // Lengths of later frames play only as a receiver takes them, where the steps do not play them closer anyway.
+    Limits limits{.laterLoosely = true};
     m_apart = lengths.Runs() <= steps;
     m_within = m_apart && !NeedMore(lengths, {.allowance = kUnbounded, .laterLoosely = true}, steps);
     if (!m_within) {
@@ -380,24 +399,21 @@ YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most
             enough *= 2;
         limits.allowance = LeastAllowance(lengths, limits, enough, steps);
     } else if (NeedMore(lengths, limits, steps)) {
-        // Too few steps to play every length within its allowance: first those of later frames play only as a
-        // receiver takes them, then the first frame too plays as close as the steps can.
-        limits.laterLoosely = true;
-        if (NeedMore(lengths, limits, steps)) {
-            double slack = 1;
-            for (std::size_t i = 0; i < lengths.size(); ++i)
-                slack = std::max(slack, lengths.Slack(i));
-            limits.allowance = LeastAllowance(lengths, limits, slack, steps);
-        }
+        // Too few steps to play the first frame within its allowance: it plays as close as they can.
+        double slack = 1;
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            slack = std::max(slack, lengths.Slack(i));
+        limits.allowance = LeastAllowance(lengths, limits, slack, steps);
     }
-    m_close = m_within && limits.allowance == 1 && !limits.laterLoosely;
+    m_firstFrameClose = m_within && limits.allowance == 1;
+    m_close = m_firstFrameClose && !NeedMore(lengths, {.laterLoosely = false}, steps);
     if (lengths.size() <= steps) {
         limits.spread = 0;
-    } else if (const std::vector<Group> fewest = GroupAt(lengths, limits); fewest.size() < steps) {
+    } else {
         // The least spread, in whole units, at which that many steps stand for the lengths.
         double tooLittle = 0;
         double enough = 0;
-        for (const Group& group : fewest)
+        for (const Group& group : GroupAt(lengths, limits))
             enough = std::max(enough, std::ceil(SpreadOf(lengths, group)));
         while (enough - tooLittle > 1) {
             limits.spread = std::floor((tooLittle + enough) / 2);
@@ -408,8 +424,8 @@ YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most
     std::vector<Group> groups = GroupAt(lengths, limits);
     // Where the spread left a step over, it splits the group that plays farthest off.
     while (groups.size() < steps) {
-        const auto worst =
-            std::ranges::max_element(groups, std::less(), [&](const Group& group) { return SpreadOf(lengths, group); });
+        const auto worst = std::ranges::max_element(groups, std::less(),
+                                                    [&](const Group& group) { return OffnessOf(lengths, group); });
         if (worst->end - worst->first < 2)
             break;
         const auto [low, high] = Split(lengths, limits, *worst);
@@ -439,13 +455,19 @@ int YRLearnTimeStep::IndexOf(std::uint32_t length) const
 
 bool YRLearnTimeStep::TakesFor(std::size_t step, std::uint32_t heard, bool loosely) const
 {
-    const std::uint32_t played = m_lengths[step];
+    // A receiver passes one length of a frame this far off its like now and then.
+    constexpr double kStray = 1000;
+    const double off = std::abs(static_cast<double>(m_lengths[step]) - heard);
+    if (off > Tolerance(heard) - kRoundedOff)
+        return false;
     const std::uint32_t low = m_lows[step];
     const std::uint32_t high = m_highs[step];
-    if (std::abs(static_cast<double>(played) - heard) > Tolerance(heard) - kRoundedOff)
-        return false;
-    return loosely || (heard >= low && heard <= high) || (heard < low && MayShare(heard, low)) ||
-           (heard > high && MayShare(high, heard));
+    const auto near = [&](bool (*alike)(std::uint32_t, std::uint32_t)) {
+        return (heard >= low && heard <= high) || (heard < low && alike(heard, low)) ||
+               (heard > high && alike(high, heard));
+    };
+    const auto notToldApart = [](std::uint32_t shorter, std::uint32_t longer) { return !ToldApart(shorter, longer); };
+    return loosely ? near(notToldApart) || off <= kStray - kRoundedOff : near(MayShare);
 }
 
 LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom& room, bool repeats)
@@ -468,28 +490,33 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
     // Of the ways that would play as heard with more steps than fit, the one with the fewest pairs, for its record to
     // cut.
     std::optional<std::pair<Way, std::size_t>> tooLong;
-    for (const Way& way : ways) {
-        if (way.repeat && !MayPlayAsHeard(states, *way.repeat))
-            continue;
-        const std::size_t kept = way.repeat ? way.repeat->keep : states.size() / 2;
-        const LearnedLengths lengths = way.repeat ? LearnedLengths(states, 2 * kept, firstFrameEnd) : whole;
-        // As many steps as fit play the lengths closest. Fewer, which may be needed to play them as heard, are tried
-        // only while they still play each length within its allowance.
-        std::size_t fitting = YRLearnTimeStep::kMostSteps;
-        while (fitting > 0 && kept > room(fitting))
-            --fitting;
-        const std::size_t most = std::min(fitting, lengths.size());
-        for (std::size_t fewer = most; fewer > 0; --fewer) {
-            const YRLearnTimeStep steps(lengths, fewer);
-            if (!steps.KeepsApart() || !steps.PlaysWithin() || (fewer < most && !steps.PlaysClose()))
-                break;
-            if (plays(way, steps))
-                return LaidOut(states, steps, way, repeats);
-        }
-        if (fitting < YRLearnTimeStep::kMostSteps && (!tooLong || kept < tooLong->second)) {
-            const YRLearnTimeStep fewest(lengths, YRLearnTimeStep::Fewest(lengths));
-            if (plays(way, fewest))
-                tooLong = {way, kept};
+    // A way whose first frame plays within its allowance comes first; only where none does, one that plays it as
+    // close as it can.
+    for (const bool firstFrameClose : {true, false}) {
+        for (const Way& way : ways) {
+            if (way.repeat && !MayPlayAsHeard(states, *way.repeat))
+                continue;
+            const std::size_t kept = way.repeat ? way.repeat->keep : states.size() / 2;
+            const LearnedLengths lengths = way.repeat ? LearnedLengths(states, 2 * kept, firstFrameEnd) : whole;
+            // As many steps as fit play the lengths closest. Fewer, which may be needed to play them as heard, are
+            // tried only while they still play each length within its allowance.
+            std::size_t fitting = YRLearnTimeStep::kMostSteps;
+            while (fitting > 0 && kept > room(fitting))
+                --fitting;
+            const std::size_t most = std::min(fitting, lengths.size());
+            for (std::size_t fewer = most; fewer > 0; --fewer) {
+                const YRLearnTimeStep steps(lengths, fewer);
+                if (!steps.KeepsApart() || !steps.PlaysWithin() || (fewer < most && !steps.PlaysClose()) ||
+                    (firstFrameClose && !steps.PlaysFirstFrameClose()))
+                    break;
+                if (plays(way, steps))
+                    return LaidOut(states, steps, way, repeats);
+            }
+            if (fitting < YRLearnTimeStep::kMostSteps && (!tooLong || kept < tooLong->second)) {
+                const YRLearnTimeStep fewest(lengths, YRLearnTimeStep::Fewest(lengths));
+                if (plays(way, fewest))
+                    tooLong = {way, kept};
+            }
         }
     }
     if (tooLong) {

@@ -26,6 +26,8 @@ public:
     double Reach(std::size_t index, double allowance, bool capped, bool laterLoosely) const;
     // How many times its allowance a length may play off before a receiver no longer takes it for itself.
     double Slack(std::size_t index) const { return m_tolerances[index] / m_allowances[index]; }
+    // Whether the length is only ever heard as a gap between frames.
+    bool IsGap(std::size_t index) const { return m_gaps[index]; }
     std::size_t RunOf(std::size_t index) const { return m_runs[index]; }
     std::size_t Runs() const { return m_runs.empty() ? 0 : m_runs.back() + 1; }
 
@@ -33,8 +35,9 @@ private:
     std::vector<std::uint32_t> m_lengths;
     std::vector<double> m_allowances;
     std::vector<double> m_tolerances;
-    // Whether the length is heard only in frames after the first.
+    // Whether the length is heard only in frames after the first, and only as a gap.
     std::vector<bool> m_later;
+    std::vector<bool> m_gaps;
     std::vector<std::size_t> m_runs;
 };
 
@@ -59,11 +62,13 @@ public:
     // lengths as closely as they can.
     bool KeepsApart() const { return m_apart; }
     bool PlaysWithin() const { return m_within; }
-    // Whether each length plays within its allowance, those of later frames too.
+    // Whether each length of the first frame plays within its allowance, and whether those of later frames do too.
+    bool PlaysFirstFrameClose() const { return m_firstFrameClose; }
     bool PlaysClose() const { return m_close; }
     // Whether a step may play, in a later frame, a length that was heard there: a receiver takes the step for it, a
-    // quarter or 100 us off at most, and unless `loosely`, the length may share the step with those that it stands
-    // for, as lengths of one frame do.
+    // quarter or 100 us off at most. Then the length may share the step with those that it stands for, as lengths of
+    // one frame do; or `loosely`, a receiver does not tell it apart from them, or it lies within 100 us of the step, as
+    // a receiver now and then passes one length astray.
     bool TakesFor(std::size_t step, std::uint32_t heard, bool loosely) const;
 
 private:
@@ -74,6 +79,7 @@ private:
     std::vector<std::uint32_t> m_highs;
     bool m_apart = true;
     bool m_within = true;
+    bool m_firstFrameClose = true;
     bool m_close = true;
 };
 
