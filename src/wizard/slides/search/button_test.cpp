@@ -76,12 +76,12 @@ private:
         m_learning->Prepare([&](int index) { return device.GetButtonByWizardButtonIndex(index, false).IsBadMarked(); });
     }
 
-    bool OnLearned(int index, const PulseTrain& signal)
+    CUsbLearning::Taken OnLearned(int index, const PulseTrain& signal)
     {
-        if (!StoreLearnedSignal(*this, index, signal))
-            return false;
-        Movie().SetVariable(Format("flob.ls_ba%02d", index), "1");
-        return true;
+        const CUsbLearning::Taken taken = StoreLearnedSignal(*this, index, signal);
+        if (taken == CUsbLearning::Taken::Kept)
+            Movie().SetVariable(Format("flob.ls_ba%02d", index), "1");
+        return taken;
     }
 
     std::unique_ptr<CUsbLearning> m_learning;
@@ -173,15 +173,32 @@ private:
         const R2DKLButton button = Device().GetButtonByWizardButtonIndex(Arguments(), false);
         if (!button)
             return;
-        // A button without a code sends nothing: one marked on an earlier try and not taught since, or one whose
-        // signal the code search heard and a learned button could not hold.
         if (!button.GetBeforeActionList(false).HasIRCode()) {
-            Box().ShowNotice(Format("%s has no code yet, so nothing was sent. Mark it as a button that did not work, "
-                                    "and the remote will learn it from your old remote control.",
-                                    button.ButtonName().c_str()));
+            Box().ShowNotice(WhyNoCode(button));
             return;
         }
         Connection().SendButtonIRCodes(button);
+    }
+
+    // A button without a code sends nothing: one whose signal a learned button could not hold, or one marked on an
+    // earlier try and not taught since.
+    CString WhyNoCode(const R2DKLButton& button) const
+    {
+        const CString name = button.ButtonName();
+        const auto refusal = RefusalOf(*this, button);
+        if (refusal == LearnedRecord::Refusal::TooManyLengths)
+            return Format("%s has no code, so nothing was sent. The key of your old remote control cannot be learned: "
+                          "its signal has more different lengths than a learned button can hold, and pressing it "
+                          "again sends the same signal.",
+                          name.c_str());
+        if (refusal == LearnedRecord::Refusal::TooLong)
+            return Format("%s has no code, so nothing was sent. The signal taught to it was too long for a learned "
+                          "button, and a shorter press may fit: mark it as a button that did not work, and when the "
+                          "remote learns it, press the key only briefly.",
+                          name.c_str());
+        return Format("%s has no code yet, so nothing was sent. Mark it as a button that did not work, and the remote "
+                      "will learn it from your old remote control.",
+                      name.c_str());
     }
 
     CDeviceBackup m_backup;
