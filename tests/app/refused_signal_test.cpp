@@ -1,4 +1,4 @@
-// What the screens say, by real clicks, when a signal cannot be learned.
+// What the screens say, by real clicks, when a signal cannot be learned and when a button's function was taken away.
 
 #include "app/running_program.h"
 #include "irdb/catalog/api.h"
@@ -233,4 +233,25 @@ TEST_F(RefusedSignal, TheSearchNamesWhatCannotBeLearnedAndWhatItsButtonKeeps)
     On("Which buttons does your TV need?", {"Next"});
     On("Teach the remote your TV's buttons", {});
     EXPECT_EQ(program->Variable("ba50"), "0") << "POWER ON has its cross";
+}
+
+TEST_F(RefusedSignal, AButtonWhoseFunctionWasTakenAwaySaysSoWhenTried)
+{
+    TryTheButtons();
+    On("Try the buttons of your TV", {"Take a button's function away", "key 57", "Try a button", "key 57"});
+    ASSERT_TRUE(PumpUntil([&] { return User().Sees("took its function away"); }));
+    User().TakePicture("function taken away");
+    EXPECT_EQ(User().TextOf("popup text"), "VOL- does nothing now: you took its function away, so nothing was sent. To "
+                                           "give it back, click Start over: it undoes every change to your TV since "
+                                           "this screen was shown.");
+    User().Click("OK");
+    EXPECT_FALSE(FileExists(remote + "sent.log"));
+
+    User().Click("Start over");
+    ASSERT_TRUE(PumpUntil([&] { return User().Sees("Erase and Discard"); }));
+    User().Click("Start Over");
+    ASSERT_TRUE(PumpUntil([&] { return User().CanUse("key 57"); }));
+    On("Try the buttons of your TV", {"key 57"});
+    ASSERT_TRUE(PumpUntil([&] { return FileExists(remote + "sent.log"); }));
+    EXPECT_FALSE(User().Sees("took its function away"));
 }

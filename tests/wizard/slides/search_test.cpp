@@ -207,6 +207,46 @@ TEST_F(CodeSearch, TryingAButtonWithoutACodeSaysWhy)
     EXPECT_FALSE(FileExists(RemoteFolder() + "sent.log"));
 }
 
+// A hard key whose function was taken away keeps its place and says so when tried, and Start over gives the function
+// back; a button of the display goes from the picture, and Next does not bring it back by the name that it showed.
+TEST_F(CodeSearch, AButtonWhoseFunctionWasTakenAwaySaysSoWhenTried)
+{
+    ASSERT_EQ(Choose(1), kSearchByLearning);
+    LearnFromSet(12);
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+    ASSERT_EQ(Next(), kSearchResults);
+    ASSERT_EQ(Next(), kTestDecision);
+    ASSERT_EQ(Choose(2), kTestButtonsLive);
+    int display = 0;
+    while (display < kLcdButtonCount && !Button(display))
+        ++display;
+    ASSERT_LT(display, kLcdButtonCount) << "the code set has no button on the display";
+    ASSERT_NE(Get(Format("bu%02d", display)), "");
+
+    Send("ls_deln", Format("%d", kVolumeUpIndex));
+    Send("ls_deln", Format("%d", display));
+    EXPECT_EQ(Get(Format("bu%02d", kVolumeUpIndex)), "VOL+");
+    EXPECT_EQ(Get(Format("bu%02d", display)), "");
+    EXPECT_EQ(Get(Format("fl%02d", display)), "");
+    Send("ls_buno", Format("%d", kVolumeUpIndex));
+    EXPECT_EQ(PopupText(), "VOL+ does nothing now: you took its function away, so nothing was sent. To give it back, "
+                           "click Start over: it undoes every change to your TV since this screen was shown.");
+    Press("OK");
+    EXPECT_FALSE(FileExists(RemoteFolder() + "sent.log"));
+
+    Send("cb_star");
+    ASSERT_EQ(Press("Start Over"), kTestButtonsLive);
+    EXPECT_TRUE(Button(display));
+    EXPECT_NE(Get(Format("bu%02d", display)), "");
+    Send("ls_buno", Format("%d", kVolumeUpIndex));
+    EXPECT_EQ(PopupText(), "");
+    EXPECT_EQ(SentLines().size(), 1u);
+
+    Send("ls_deln", Format("%d", display));
+    Next();
+    EXPECT_FALSE(Button(display));
+}
+
 TEST_F(CodeSearch, NoMatchOffersRetryOrButtonByButton)
 {
     Choose(1);
