@@ -125,9 +125,10 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
         "and press the key only briefly.\n\n%s Or, to go on without it, teach another button, or "
         "click Next.";
     const LearnedRecord heldRecord = LearnPulseTrain({38000, held});
+    // The keys as the picture names them.
     const struct {
         const char* key;
-        const char* name;
+        const char* label;
         CString signal;
         CString text;
     } refusals[] = {
@@ -139,29 +140,30 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
         {"57", "VOL-", LearnFile(held, 38000),
          Format(tooLong, "VOL-", static_cast<int>(heldRecord.room), static_cast<int>(heldRecord.needed),
                 "VOL- is left without a code.")},
-        {"50", "POWER ON", FourteenNibbles(),
+        {"50", "ON", FourteenNibbles(),
          "POWER ON cannot learn this signal: it has more different lengths than a learned button can hold, and would "
          "play some of them as one, or too far off. This key of your old remote control cannot be learned: pressing "
          "it again sends the same signal.\n\nPOWER ON keeps the code that it had. To go on without it, teach another "
          "button, or click Next."},
-        {"50", "POWER ON", LearnFile(held, 38000),
+        {"50", "ON", LearnFile(held, 38000),
          Format(tooLong, "POWER ON", static_cast<int>(heldRecord.room), static_cast<int>(heldRecord.needed),
                 "POWER ON keeps the code that it had.")},
     };
     int shown = 0;
-    for (const auto& [key, name, signal, text] : refusals) {
-        SCOPED_TRACE(text.str());
-        const Bytes kept = Code(ToInt(key));
-        User().Click(CString("key ") + key);
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.text.str());
+        const CString key = refusal.key;
+        const Bytes kept = Code(ToInt(key.str()));
+        User().Click("key " + key);
         ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == key; }));
-        Point(Format("refused %d.txt", shown), signal);
+        Point(Format("refused %d.txt", shown), refusal.signal);
         ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("NOT LEARNED!"); }));
-        EXPECT_EQ(User().TextOf("popup text"), text);
+        EXPECT_EQ(User().TextOf("popup text"), refusal.text);
         User().TakePicture(Format("not learned %d", ++shown));
         User().Click("OK");
-        EXPECT_EQ(User().TextOf("learning button"), Format("For the button %s", key == CString("50") ? "ON" : name));
+        EXPECT_EQ(User().TextOf("learning button"), Format("For the button %s", refusal.label));
         EXPECT_FALSE(User().Sees("RETRY"));
-        EXPECT_EQ(Code(ToInt(key)), kept);
+        EXPECT_EQ(Code(ToInt(key.str())), kept);
         // Once what the press came to has stood its time, the remote does not listen for the same button again.
         clock.Advance(CUsbLearning::kShowMilliseconds);
         QTest::qWait(300);
