@@ -207,8 +207,9 @@ TEST_F(CodeSearch, TryingAButtonWithoutACodeSaysWhy)
     EXPECT_FALSE(FileExists(RemoteFolder() + "sent.log"));
 }
 
-// A hard key whose function was taken away keeps its place and says so when tried, and Start over gives the function
-// back; a button of the display goes from the picture, and Next does not bring it back by the name that it showed.
+// A hard key whose function was taken away keeps its place, with its default name, and says so when tried, and Start
+// over gives the function back; a button of the display goes from the picture. After Next neither has the name that
+// the picture showed before.
 TEST_F(CodeSearch, AButtonWhoseFunctionWasTakenAwaySaysSoWhenTried)
 {
     ASSERT_EQ(Choose(1), kSearchByLearning);
@@ -216,7 +217,9 @@ TEST_F(CodeSearch, AButtonWhoseFunctionWasTakenAwaySaysSoWhenTried)
     ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
     ASSERT_EQ(Next(), kSearchResults);
     ASSERT_EQ(Next(), kTestDecision);
+    Button(kVolumeUpIndex).SetButtonName("Louder");
     ASSERT_EQ(Choose(2), kTestButtonsLive);
+    ASSERT_EQ(Get(Format("bu%02d", kVolumeUpIndex)), "Louder");
     int display = 0;
     while (display < kLcdButtonCount && !Button(display))
         ++display;
@@ -242,8 +245,10 @@ TEST_F(CodeSearch, AButtonWhoseFunctionWasTakenAwaySaysSoWhenTried)
     EXPECT_EQ(PopupText(), "");
     EXPECT_EQ(SentLines().size(), 1u);
 
+    Send("ls_deln", Format("%d", kVolumeUpIndex));
     Send("ls_deln", Format("%d", display));
     Next();
+    EXPECT_EQ(Button(kVolumeUpIndex).ButtonName(), "VOL+");
     EXPECT_FALSE(Button(display));
 }
 
