@@ -105,21 +105,12 @@ void CUsbLearning::OnTimer()
     case State::Listening:
         return Take(usb->PollLearning());
     case State::Failed:
-    case State::TimedOut: {
-        if (!HasShownLongEnough() || TakeChosenNext())
-            return;
-        if (Now() - m_buttonStarted < kGiveUpMilliseconds)
-            return Listen(*usb);
-        // After a time-out the remote still listens: a signal that it began to hear meanwhile keeps the button.
-        using enum CUsbFunctions::Heard::State;
-        const auto heard = m_state == State::TimedOut ? usb->PollLearning() : CUsbFunctions::Heard{Waiting, {}, {}};
-        if (heard.state != Arriving && heard.state != Heard)
-            return Finish(false);
-        m_state = State::Listening;
-        m_attemptStarted = Now();
-        Report("READY...", true);
-        return Take(heard);
-    }
+    case State::TimedOut:
+        if (HasListenedLongEnough())
+            return GiveUpUnlessArriving(*usb);
+        if (HasShownLongEnough() && !TakeChosenNext())
+            Listen(*usb);
+        return;
     case State::Good:
     case State::GaveUp:
         if (!HasShownLongEnough())
@@ -128,6 +119,20 @@ void CUsbLearning::OnTimer()
         TakeChosenNext();
         return;
     }
+}
+
+// The time is up while a failure or a time-out is shown. After a time-out the remote still listens: a signal that it
+// began to hear meanwhile keeps the button.
+void CUsbLearning::GiveUpUnlessArriving(CUsbFunctions& usb)
+{
+    using enum CUsbFunctions::Heard::State;
+    const auto heard = m_state == State::TimedOut ? usb.PollLearning() : CUsbFunctions::Heard{Waiting, {}, {}};
+    if (heard.state != Arriving && heard.state != Heard)
+        return Finish(State::GaveUp, "FAILED!");
+    m_state = State::Listening;
+    m_attemptStarted = Now();
+    Report("READY...", true);
+    Take(heard);
 }
 
 void CUsbLearning::ResetUsbLink()
@@ -170,12 +175,23 @@ void CUsbLearning::Take(const CUsbFunctions::Heard& heard)
 {
     using enum CUsbFunctions::Heard::State;
     m_arriving = heard.state == Arriving;
-    if (heard.state == Heard && (!m_host.learned || m_host.learned(m_selected, heard.signal))) {
-        Finish(true);
+    Taken taken = Taken::OfNoUse;
+    if (heard.state == Heard)
+        taken = m_host.learned ? m_host.learned(m_selected, heard.signal) : Taken::Kept;
+    if (taken == Taken::Kept) {
+        Finish(State::Good, "GOOD!");
+    } else if (taken == Taken::Refused) {
+        Finish(State::GaveUp, "NOT LEARNED!");
     } else if (heard.state == Heard || heard.state == Failed) {
-        Fail(State::Failed, "FAIL! RETRY...");
+        // One that fails after the time is up ends the button: there is no time left to try again.
+        if (HasListenedLongEnough())
+            Finish(State::GaveUp, "FAILED!");
+        else
+            Fail(State::Failed, "FAIL! RETRY...");
         if (!heard.problem.IsEmpty() && m_host.showProblem)
             m_host.showProblem(heard.problem);
+    } else if (!m_arriving && HasListenedLongEnough()) {
+        Finish(State::GaveUp, "FAILED!");
     } else if (!m_arriving && Now() - m_attemptStarted >= kAttemptMilliseconds) {
         Fail(State::TimedOut, "TIME OUT! RETRY...");
     }
@@ -206,13 +222,14 @@ void CUsbLearning::Fail(State state, const char* text)
     Report(text, false);
 }
 
-void CUsbLearning::Finish(bool good)
+void CUsbLearning::Finish(State state, const char* text)
 {
+    const bool good = state == State::Good;
     const int button = std::exchange(m_selected, -1);
     m_states[button] = good ? SlotState::Learned : SlotState::Failed;
-    m_state = good ? State::Good : State::GaveUp;
+    m_state = state;
     m_shownSince = Now();
-    Report(good ? "GOOD!" : "FAILED!", false);
+    Report(text, false);
     m_movie.SetVariable("flob.ls_lbtn", "");
     m_movie.SetVariable("flob.ls_resu", Format("%d", button));
     m_movie.SetVariable("flob.ls_retn", good ? "GOOD" : "FAILED");
@@ -221,6 +238,11 @@ void CUsbLearning::Finish(bool good)
 bool CUsbLearning::HasShownLongEnough() const
 {
     return Now() - m_shownSince >= kShowMilliseconds;
+}
+
+bool CUsbLearning::HasListenedLongEnough() const
+{
+    return Now() - m_buttonStarted >= kGiveUpMilliseconds;
 }
 
 bool CUsbLearning::IsShowingResult() const

@@ -37,6 +37,9 @@ struct SlideMemory {
     // took it, which are not asked for again.
     std::map<int, std::map<CString, PulseTrain>> heardInSearch;
     std::map<int, std::vector<R2ButtonAddress>> learnedInSearch;
+    // The buttons whose signal, as last taught or heard for them, a learned button could not hold, and why; a code
+    // learned for one takes it off.
+    std::vector<std::pair<R2ButtonAddress, LearnedRecord::Refusal>> refusedSignals;
 };
 
 // The state of a running wizard: the open document, the engine's parts and the way to the remote.

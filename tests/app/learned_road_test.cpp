@@ -248,7 +248,8 @@ TEST_F(LearnedRoad, ASlowSignalOnTheSearchLandsOnItsButtonAndNoneOfTheSetsKeepsW
     timeOut("CH+");
     ASSERT_TRUE(shows("READY..."));
     // The last attempt is nearly over when the script begins.
-    clock.Advance(CUsbLearning::kAttemptMilliseconds - 1500);
+    clock.Advance(CUsbLearning::kGiveUpMilliseconds -
+                  2 * (CUsbLearning::kAttemptMilliseconds + CUsbLearning::kShowMilliseconds) - 1500);
     const PulseTrain channelUp = Received(12, db_button::kChannelUp);
     PointSlowly("slow.txt", channelUp, (channelUp.durations.size() + 4) / 5, "1");
     ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("rlst") != "1|0|0|0|0"; }));
@@ -257,9 +258,15 @@ TEST_F(LearnedRoad, ASlowSignalOnTheSearchLandsOnItsButtonAndNoneOfTheSetsKeepsW
     EXPECT_EQ(User().TextOf("learning button"), "For the button CH+");
 
     ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("For the button VOL+"); }));
-    for (int attempt = 0; attempt < 3; ++attempt)
+    const std::int64_t listening = clock.Ticks();
+    for (int attempt = 0; attempt < 2; ++attempt)
         timeOut("VOL+");
-    ASSERT_TRUE(PumpUntil([&] { return program->Variable("rlst") == "1|1|2|0|0"; }));
+    // Nothing is heard: VOL+ is given up half a minute after the remote began to listen for it, in its third attempt.
+    ASSERT_TRUE(PumpUntil([&] {
+        clock.Advance(20);
+        return program->Variable("rlst") == "1|1|2|0|0";
+    }));
+    EXPECT_NEAR(clock.Ticks() - listening, CUsbLearning::kGiveUpMilliseconds, 1000);
     EXPECT_TRUE(User().Sees("given up: the search goes on without it"));
     Point("3.txt", SignalFile(12, db_button::kDigit0 + 1));
     Point("4.txt", SignalFile(12, db_button::kUp));
@@ -311,8 +318,9 @@ TEST_F(LearnedRoad, TheLearningScreenRefusesWhatItCannotHoldAndLearnsSingleFrame
     User().Click("key 50");
     ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("For the button ON"); }));
     Point("air conditioner.txt", LearnFile(LongMessage(599).durations));
-    ASSERT_TRUE(PumpUntil([&] { return User().Sees("This signal is too long to learn"); }));
+    ASSERT_TRUE(PumpUntil([&] { return User().Sees("POWER ON cannot learn this signal: it is too long."); }));
     User().TakePicture("too long to learn");
+    EXPECT_TRUE(User().Sees("NOT LEARNED!"));
     User().Click("OK");
     EXPECT_EQ(LearnedCode(50), learnedPower) << "the button keeps its code";
     User().TakePicture("learned");
@@ -387,7 +395,8 @@ TEST_F(LearnedRoad, ButtonsOfShortSpacesAndCloseLengthsAreLearnedAsHeardOrRefuse
     User().Click("key 57");
     ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("lbtn") == "57"; }));
     Point("fourteen.txt", LearnFile(AsReceived(Signal({Xmp(0x0123'4567'89AB'CDCD)}), 6), 38000));
-    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("This signal has more different lengths"); }));
+    ASSERT_TRUE(
+        PumpLongUntil([&] { return User().Sees("VOL- cannot learn this signal: it has more different lengths"); }));
     User().TakePicture("more lengths than a button holds");
     User().Click("OK");
     EXPECT_EQ(LearnedCode(57), learnedXmp) << "the button keeps its code";

@@ -83,6 +83,8 @@ protected:
     bool boxOpen = false;
     CStringArray problems;
     std::vector<std::pair<int, PulseTrain>> heard;
+    // What the slide would refuse, as a learned button cannot hold it.
+    std::vector<int> refused;
     CUsbLearning learning{movie,
                           {
                               .usb = [this] { return usb.get(); },
@@ -92,7 +94,10 @@ protected:
                               .learned =
                                   [this](int button, const PulseTrain& signal) {
                                       heard.emplace_back(button, signal);
-                                      return signal.durations.size() > 1;
+                                      if (signal.durations.size() <= 1)
+                                          return CUsbLearning::Taken::OfNoUse;
+                                      return signal.durations == refused ? CUsbLearning::Taken::Refused
+                                                                         : CUsbLearning::Taken::Kept;
                                   },
                           }};
 };
@@ -134,11 +139,13 @@ TEST_F(Learning, LearnsTheBadButtonsInItsOrder)
     EXPECT_EQ(StepUntilTextChanges(20), "GOOD!");
 }
 
+// The last attempt is cut short: the button is given up thirty seconds after the remote began to listen for it.
 TEST_F(Learning, RetriesAfterAFailureAndATimeOutAndGivesUpAfterThirtySeconds)
 {
     learning.SelectButton(7);
     EXPECT_EQ(learning.GetSelectedPosition(), 9);
     EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    const std::int64_t listening = clock.Ticks();
     Point("bad.txt", "not a signal");
     EXPECT_EQ(StepUntilTextChanges(), "FAIL! RETRY...");
     EXPECT_EQ(StepUntilTextChanges(), "READY...");
@@ -148,9 +155,39 @@ TEST_F(Learning, RetriesAfterAFailureAndATimeOutAndGivesUpAfterThirtySeconds)
     CString text;
     while ((text = StepUntilTextChanges()) != "FAILED!")
         ASSERT_TRUE(text == "READY..." || text == "TIME OUT! RETRY...") << text.str();
+    EXPECT_NEAR(clock.Ticks() - listening, CUsbLearning::kGiveUpMilliseconds, 200);
     EXPECT_EQ(movie.values["flob.ls_retn"], "FAILED");
     EXPECT_EQ(learning.GetSlotState(7), State::Failed);
     EXPECT_TRUE(heard.empty());
+}
+
+// A refused signal is what the key sends each time: the button is done with, unlearned, and not listened for again.
+TEST_F(Learning, ARefusedSignalEndsItsButtonAndTheNextIsLearned)
+{
+    refused = {500, 500, 500, 500, 500};
+    EXPECT_EQ(StepUntilTextChanges(), "READY...");
+    ASSERT_EQ(learning.GetSelectedButton(), 51);
+    Point("refused.txt", "+500 -500 +500 -500 +500\n");
+    EXPECT_EQ(StepUntilTextChanges(), "NOT LEARNED!");
+    EXPECT_EQ(movie.values["flob.ls_flag"], "0");
+    EXPECT_EQ(movie.values["flob.ls_lbtn"], "");
+    EXPECT_EQ(movie.values["flob.ls_resu"], "51");
+    EXPECT_EQ(movie.values["flob.ls_retn"], "FAILED");
+    EXPECT_EQ(learning.GetSlotState(51), State::Failed);
+    std::int64_t shown = 0;
+    EXPECT_EQ(StepUntilTextChanges(shown), "READY...");
+    EXPECT_GE(shown, CUsbLearning::kShowMilliseconds);
+    EXPECT_EQ(learning.GetSelectedButton(), 3);
+
+    // Chosen again, it is listened for again: a shorter press may be held.
+    learning.SelectButton(51);
+    learning.OnTimer();
+    EXPECT_EQ(movie.values["flob.ls_lbtn"], "51");
+    Point("short.txt", "+500 -500 +500\n");
+    EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
+    EXPECT_EQ(learning.GetSlotState(51), State::Learned);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].first, 51);
 }
 
 TEST_F(Learning, TheButtonsClocksStandStillWhileABoxIsAnswered)
@@ -277,9 +314,7 @@ TEST_F(Learning, ASignalThatIsComingInKeepsItsButtonPastTheGiveUp)
     EXPECT_EQ(StepUntilTextChanges(), "READY...");
     ASSERT_EQ(learning.GetSelectedButton(), 51);
     // Two time-outs pass, and the third attempt, the last, is nearly over when the file begins.
-    constexpr std::int64_t kThreeAttempts =
-        3 * CUsbLearning::kAttemptMilliseconds + 2 * CUsbLearning::kShowMilliseconds;
-    stepFor(kThreeAttempts - 1500);
+    stepFor(CUsbLearning::kGiveUpMilliseconds - 1500);
     ASSERT_EQ(Text(), "READY...");
     WriteSlowly("lines.txt", {"carrier 38000\n", "pulse 9000\n", "space 4500\n", "pulse 560\n", "space 4500\n"}, 1000);
     EXPECT_EQ(StepUntilTextChanges(), "GOOD!");
@@ -288,10 +323,15 @@ TEST_F(Learning, ASignalThatIsComingInKeepsItsButtonPastTheGiveUp)
     EXPECT_EQ(learning.GetSlotState(51), State::Learned);
     EXPECT_EQ(learning.GetSlotState(3), State::ToLearn);
 
-    // One that begins while a time-out is shown, just before the button would be given up, is the same button's.
+    // One that begins while a time-out is shown, just before the button would be given up, is the same button's. A
+    // failure early on moves the last time-out across the give-up.
     EXPECT_EQ(StepUntilTextChanges(), "READY...");
     ASSERT_EQ(learning.GetSelectedButton(), 3);
-    stepFor(kThreeAttempts + 1000);
+    const std::int64_t listening = clock.Ticks();
+    stepFor(2500);
+    Point("bad.txt", "not a signal\n");
+    EXPECT_EQ(StepUntilTextChanges(), "FAIL! RETRY...");
+    stepFor(listening + CUsbLearning::kGiveUpMilliseconds - 500 - clock.Ticks());
     ASSERT_EQ(Text(), "TIME OUT! RETRY...");
     Point("late.txt", "+1000 -500 +1000\n");
     EXPECT_EQ(StepUntilTextChanges(), "READY...");

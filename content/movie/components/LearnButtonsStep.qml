@@ -27,7 +27,7 @@ Step {
                 readonly property string name: number !== "" ? picture.labelOf(parseInt(number)) || number : ""
                 // The button just done with, named while its result is shown.
                 property string last: ""
-                readonly property string shown: name || (/^(GOOD|FAILED)!$/.test(Movie.get("ls_text").trim()) ? last : "")
+                readonly property string shown: name || (/^(GOOD|FAILED|NOT LEARNED)!$/.test(Movie.get("ls_text").trim()) ? last : "")
 
                 onNameChanged: if (name) last = name
                 objectName: "learning button"
@@ -37,7 +37,7 @@ Step {
             }
         }
     }
-    Paragraph { text: "Buttons with a cross still have to be learned. Click Next when all of them work." }
+    Paragraph { text: "Buttons with a cross have not been learned yet. Click Next when you are done." }
 
     aside: RemotePicture {
         id: picture

@@ -37,6 +37,15 @@ CString NecFrame(int address, int command)
     return LearnFile(published::AsReceived(published::Nec(address, command).durations, 1, 60, 0), 38000);
 }
 
+// Fifteen lengths, each 1.8 times the one before: twelve time values would play some 28 % off.
+std::vector<int> SpreadLengths()
+{
+    std::vector<int> spread;
+    for (double length = 200; spread.size() < 15; length *= 1.8)
+        spread.push_back(static_cast<int>(length));
+    return spread;
+}
+
 CString Hex(ByteView bytes)
 {
     CString text;
@@ -153,22 +162,94 @@ TEST_F(CodeSearch, FindsTheCodeSetFromLearnedSignalsTestsAndRelearnsAButtonAndSe
     EXPECT_EQ(Hex(sent.GetPtrData()), Hex(volumeUp.GetPtrData()));
 }
 
-// A button marked as not working and not taught since has no code: trying it says so instead of sending nothing.
-TEST_F(CodeSearch, TryingAButtonWithoutACodeSaysSo)
+// A button without a code says why when it is tried, instead of sending nothing: it was marked as not working and not
+// taught since, or what it was taught is more than a learned button holds, which marking it again would not mend.
+TEST_F(CodeSearch, TryingAButtonWithoutACodeSaysWhy)
 {
+    constexpr int kPowerOffIndex = 51;
+    constexpr int kVolumeDownIndex = 57;
     ASSERT_EQ(Choose(1), kSearchByLearning);
     LearnFromSet(12);
     ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
     ASSERT_EQ(Next(), kSearchResults);
     ASSERT_EQ(Next(), kTestDecision);
     ASSERT_EQ(Choose(2), kTestButtonsLive);
-    Set(Format("ba%02d", kPowerOnIndex), "1");
+    for (const int marked : {kPowerOnIndex, kPowerOffIndex, kVolumeDownIndex})
+        Set(Format("ba%02d", marked), "1");
     ASSERT_EQ(Next(), kLearnButtons);
+    ASSERT_TRUE(TickUntil("lbtn", Format("%d", kPowerOnIndex)));
+    Point("spread.txt", LearnFile(SpreadLengths()));
+    ASSERT_TRUE(TickUntil("text", "NOT LEARNED!"));
+    Press("OK");
+    ASSERT_TRUE(TickUntil("lbtn", Format("%d", kPowerOffIndex)));
+    Point("long.txt", LearnFile(published::LongMessage(599).durations));
+    ASSERT_TRUE(TickUntil("text", "NOT LEARNED!"));
+    Press("OK");
     ASSERT_EQ(Next(), kTestButtonsLive);
-    Send("ls_buno", Format("%d", kPowerOnIndex));
-    EXPECT_EQ(PopupText(), "POWER ON has no code yet, so nothing was sent. Mark it as a button that did not work, "
-                           "and the remote will learn it from your old remote control.");
+
+    const std::pair<int, const char*> tried[] = {
+        {kPowerOnIndex,
+         "POWER ON has no code, so nothing was sent. The key of your old remote control cannot be learned: its signal "
+         "has more different lengths than a learned button can hold, and pressing it again sends the same signal."},
+        {kPowerOffIndex,
+         "POWER OFF has no code, so nothing was sent. The signal taught to it was too long for a learned button, and a "
+         "shorter press may fit: mark it as a button that did not work, and when the remote learns it, press the key "
+         "only briefly."},
+        {kVolumeDownIndex,
+         "VOL- has no code yet, so nothing was sent. Mark it as a button that did not work, and the remote will learn "
+         "it from your old remote control."},
+    };
+    for (const auto& [index, text] : tried) {
+        Send("ls_buno", Format("%d", index));
+        EXPECT_EQ(PopupText(), text);
+        Press("OK");
+    }
     EXPECT_FALSE(FileExists(RemoteFolder() + "sent.log"));
+}
+
+// A hard key whose function was taken away keeps its place, with its default name, and says so when tried, and Start
+// over gives the function back; a button of the display goes from the picture. After Next neither has the name that
+// the picture showed before.
+TEST_F(CodeSearch, AButtonWhoseFunctionWasTakenAwaySaysSoWhenTried)
+{
+    ASSERT_EQ(Choose(1), kSearchByLearning);
+    LearnFromSet(12);
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+    ASSERT_EQ(Next(), kSearchResults);
+    ASSERT_EQ(Next(), kTestDecision);
+    Button(kVolumeUpIndex).SetButtonName("Louder");
+    ASSERT_EQ(Choose(2), kTestButtonsLive);
+    ASSERT_EQ(Get(Format("bu%02d", kVolumeUpIndex)), "Louder");
+    int display = 0;
+    while (display < kLcdButtonCount && !Button(display))
+        ++display;
+    ASSERT_LT(display, kLcdButtonCount) << "the code set has no button on the display";
+    ASSERT_NE(Get(Format("bu%02d", display)), "");
+
+    Send("ls_deln", Format("%d", kVolumeUpIndex));
+    Send("ls_deln", Format("%d", display));
+    EXPECT_EQ(Get(Format("bu%02d", kVolumeUpIndex)), "VOL+");
+    EXPECT_EQ(Get(Format("bu%02d", display)), "");
+    EXPECT_EQ(Get(Format("fl%02d", display)), "");
+    Send("ls_buno", Format("%d", kVolumeUpIndex));
+    EXPECT_EQ(PopupText(), "VOL+ does nothing now: you took its function away, so nothing was sent. To give it back, "
+                           "click Start over: it undoes every change to your TV since this screen was shown.");
+    Press("OK");
+    EXPECT_FALSE(FileExists(RemoteFolder() + "sent.log"));
+
+    Send("cb_star");
+    ASSERT_EQ(Press("Start Over"), kTestButtonsLive);
+    EXPECT_TRUE(Button(display));
+    EXPECT_NE(Get(Format("bu%02d", display)), "");
+    Send("ls_buno", Format("%d", kVolumeUpIndex));
+    EXPECT_EQ(PopupText(), "");
+    EXPECT_EQ(SentLines().size(), 1u);
+
+    Send("ls_deln", Format("%d", kVolumeUpIndex));
+    Send("ls_deln", Format("%d", display));
+    Next();
+    EXPECT_EQ(Button(kVolumeUpIndex).ButtonName(), "VOL+");
+    EXPECT_FALSE(Button(display));
 }
 
 TEST_F(CodeSearch, NoMatchOffersRetryOrButtonByButton)
@@ -226,37 +307,28 @@ TEST_F(CodeSearch, ButtonsThatTheSearchHeardAreNotAskedForAgain)
     EXPECT_EQ(Get(Format("ba%02d", kVolumeUpIndex)), "0");
 }
 
-// Fifteen lengths, each 1.8 times the one before: twelve time values would play some 28 % off.
-std::vector<int> SpreadLengths()
-{
-    std::vector<int> spread;
-    for (double length = 200; spread.size() < 15; length *= 1.8)
-        spread.push_back(static_cast<int>(length));
-    return spread;
-}
-
-// A signal heard in the search that a learned button cannot hold is named with its reason, on either way to setting
-// the buttons up one by one, and its button is taught with the others.
+// A signal heard in the search that a learned button cannot hold is named with its reason and what its button keeps,
+// on either way to setting the buttons up one by one, and its button is taught with the others.
 TEST_F(CodeSearch, WhatALearnedButtonCannotHoldOfTheSearchIsNamedAndItsButtonStaysToBeTaught)
 {
-    const CString tooLong = "is too long to learn: a learned button keeps up to [0-9]+ marks and spaces, and this "
-                            "one has 599";
-    const CString tooManyLengths = "has more different lengths than a learned button can hold: it would play some of "
-                                   "them as one, or too far off";
     Choose(1);
     PlugIn();
     Point("0.txt", NecFrame(0xE7, 0x3C));
     Point("1.txt", LearnFile(published::LongMessage(599).durations));
     Point("2.txt", LearnFile(SpreadLengths()));
-    ASSERT_TRUE(TickUntil("rlst", "1|1|1|0|0"));
+    Point("3.txt", LearnFile(published::LongMessage(401).durations));
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|0"));
     Next();
     ASSERT_THAT(PopupText().str(), HasSubstr("No found similar device on our database"));
     Press("I will do learning");
-    EXPECT_THAT(PopupText().str(),
-                testing::MatchesRegex("A learned button cannot hold the signals that the search heard for the buttons "
-                                      "CH\\+ and VOL\\+\\. You can teach them again with the other buttons\\.\n\n"
-                                      "CH\\+: the signal " +
-                                      tooLong.str() + "\\.\n\nVOL\\+: the signal " + tooManyLengths.str() + "\\."));
+    EXPECT_EQ(PopupText(), "A learned button cannot hold what the search heard for 1, CH+ and VOL+.\n\n"
+                           "VOL+: the key of your old remote control cannot be learned, as its signal has more "
+                           "different lengths than a learned button can hold. A key that cannot be learned sends the "
+                           "same signal each time that it is pressed.\n\n"
+                           "1 and CH+: their signals are too long for a learned button; a shorter press may fit.\n\n"
+                           "1, CH+ and VOL+ are left without a code. The next screens show 1, CH+ and VOL+ with a "
+                           "cross, among the buttons to teach: there, go on past VOL+ with another button, or click "
+                           "Next, and press the keys for 1 and CH+ only briefly.");
     ASSERT_EQ(Press("OK"), kButtonNames);
     const int channelUp = IndexOf("CH+");
     ASSERT_GE(channelUp, 0);
@@ -276,15 +348,44 @@ TEST_F(CodeSearch, WhatALearnedButtonCannotHoldOfTheSearchIsNamedAndItsButtonSta
     ASSERT_EQ(Next(), kSearchResults);
     Set("work", "0");
     Next();
-    EXPECT_THAT(PopupText().str(),
-                testing::MatchesRegex("The signal that the search heard for the button VOL\\+ " + tooLong.str() +
-                                      "\\. You can teach VOL\\+ again with the other buttons\\."));
+    EXPECT_EQ(PopupText(), "A learned button cannot hold what the search heard for VOL+.\n\n"
+                           "VOL+: its signal is too long for a learned button; a shorter press may fit.\n\n"
+                           "VOL+ is left without a code. The next screens show VOL+ with a cross, among the buttons to "
+                           "teach: there, press the key for VOL+ only briefly.");
     ASSERT_EQ(Press("OK"), kButtonNames);
     EXPECT_TRUE(Button(channelUp).GetBeforeActionList(false).HasLearnedData());
     EXPECT_FALSE(Button(kVolumeUpIndex).GetBeforeActionList(false).HasLearnedData());
     ASSERT_EQ(Next(), kLearnButtons);
     EXPECT_EQ(Get(Format("ba%02d", channelUp)), "1");
     EXPECT_EQ(Get(Format("ba%02d", kVolumeUpIndex)), "0");
+}
+
+// Back from the code sets, whose recommendation the device took, a refused signal leaves its button that set's code.
+TEST_F(CodeSearch, WhatTheSearchCannotHoldLeavesItsButtonTheCodeThatItHad)
+{
+    Choose(1);
+    LearnFromSet(12);
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+    ASSERT_EQ(Next(), kSearchResults);
+    const Bytes volumeUp = ToBytes(Button(kVolumeUpIndex).GetBeforeActionList(false).GetActionIRCodeAt(0).GetPtrData());
+    ASSERT_FALSE(volumeUp.empty());
+    ASSERT_EQ(Back(), kSearchByLearning);
+    Point("0.txt", NecFrame(0xE7, 0x3C));
+    Point("1.txt", LearnFile(SpreadLengths()));
+    Point("2.txt", LearnFile(SpreadLengths()));
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|0|0"));
+    Next();
+    ASSERT_THAT(PopupText().str(), HasSubstr("No found similar device on our database"));
+    Press("I will do learning");
+    EXPECT_EQ(PopupText(), "A learned button cannot hold what the search heard for CH+ and VOL+.\n\n"
+                           "CH+ and VOL+: these keys of your old remote control cannot be learned, as their signals "
+                           "have more different lengths than a learned button can hold. A key that cannot be learned "
+                           "sends the same signal each time that it is pressed.\n\n"
+                           "CH+ and VOL+ keep the codes that they had. The next screens show CH+ and VOL+ with a "
+                           "cross, among the buttons to teach: there, go on past CH+ and VOL+ with other buttons, or "
+                           "click Next.");
+    Press("OK");
+    EXPECT_EQ(ToBytes(Button(kVolumeUpIndex).GetBeforeActionList(false).GetActionIRCodeAt(0).GetPtrData()), volumeUp);
 }
 
 TEST_F(CodeSearch, AnotherCodeSetLeavesNoneOfTheFormersKeys)
@@ -394,25 +495,50 @@ TEST_F(CodeSearch, ALearnedButtonTakesAWholeSignalOrKeepsWhatItHad)
     for (std::size_t i = 0; i < rc5.size(); ++i)
         EXPECT_NEAR(played.durations[i], rc5[i], std::max(rc5[i] * 0.05, 50.0));
 
-    Send("", Format("%d", kPowerOnIndex));
-    Point("air conditioner.txt", LearnFile(LongMessage(599).durations));
-    ASSERT_TRUE(TickUntil("text", "FAIL! RETRY..."));
-    EXPECT_THAT(PopupText().str(), StartsWith("This signal is too long to learn: a learned button keeps up to "));
-    EXPECT_THAT(PopupText().str(), HasSubstr(", and this one has 599. The button keeps what it did before."));
-    Press("OK");
-    EXPECT_EQ(learned(), before);
-    EXPECT_EQ(Get("lbtn"), Format("%d", kPowerOnIndex)) << "listens for the same button again";
-
-    Point("spread.txt", LearnFile(SpreadLengths()));
-    const CString refusal = "This signal has more different lengths than a learned button can hold: it would play some "
-                            "of them as one, or too far off. The button keeps what it did before.";
-    for (int tick = 0; tick < 2000 && PopupText() != refusal; ++tick) {
-        clock.Advance(100);
-        Tick();
+    // A refused signal leaves its button as it was, with the code that it learned or without one, and the remote goes
+    // on with the next button rather than listening for the same press again.
+    constexpr int kPowerOffIndex = 51;
+    const auto code = [&](int index) {
+        const R2DKLActionList actions = Button(index).GetBeforeActionList(false);
+        return actions.HasIRCode() ? ToBytes(actions.GetActionIRCodeAt(0).GetPtrData()) : Bytes{};
+    };
+    const char* const tooLong =
+        "%s cannot learn this signal: it is too long\\. A learned button keeps up to [0-9]+ marks "
+        "and spaces, and this one has 599\\. A shorter press may fit: click the button on the "
+        "picture, and press the key only briefly\\.\n\n%s\\. Or, to go on without it, teach "
+        "another button, or click Next\\.";
+    const char* const tooManyLengths =
+        "%s cannot learn this signal: it has more different lengths than a learned button "
+        "can hold, and would play some of them as one, or too far off\\. This key of your "
+        "old remote control cannot be learned: pressing it again sends the same "
+        "signal\\.\n\n%s\\. To go on without it, teach another button, or click "
+        "Next\\.";
+    const struct {
+        int index;
+        std::vector<int> signal;
+        CString text;
+    } refusals[] = {
+        {kPowerOnIndex, LongMessage(599).durations, Format(tooLong, "POWER ON", "POWER ON keeps the code that it had")},
+        {kPowerOnIndex, SpreadLengths(), Format(tooManyLengths, "POWER ON", "POWER ON keeps the code that it had")},
+        {kPowerOffIndex, LongMessage(599).durations, Format(tooLong, "POWER OFF", "POWER OFF is left without a code")},
+        {kPowerOffIndex, SpreadLengths(), Format(tooManyLengths, "POWER OFF", "POWER OFF is left without a code")},
+    };
+    for (const auto& [index, signal, text] : refusals) {
+        SCOPED_TRACE(text.str());
+        const Bytes kept = code(index);
+        ASSERT_TRUE(TickUntil("text", "READY..."));
+        Send("", Format("%d", index));
+        ASSERT_TRUE(TickUntil("lbtn", Format("%d", index)));
+        Point("refused.txt", LearnFile(signal));
+        ASSERT_TRUE(TickUntil("text", "NOT LEARNED!"));
+        EXPECT_THAT(PopupText().str(), testing::MatchesRegex(text.str()));
+        Press("OK");
+        EXPECT_EQ(code(index), kept);
+        EXPECT_EQ(Button(index).IsBadMarked(), kept.empty());
+        ASSERT_TRUE(TickUntil("text", "READY..."));
+        EXPECT_NE(Get("lbtn"), Format("%d", index)) << "listens for the same press again";
     }
-    EXPECT_EQ(PopupText(), refusal);
-    Press("OK");
-    EXPECT_EQ(learned(), before);
+    EXPECT_EQ(code(kPowerOnIndex), before);
 }
 
 TEST_F(CodeSearch, StartOverRestoresTheDeviceAndOnlyItsOwnBoxDoes)

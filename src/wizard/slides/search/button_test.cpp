@@ -5,6 +5,8 @@
 #include "wizard/slides/search/learning.h"
 #include "wizard/slides/slide_table.h"
 
+#include <set>
+
 using namespace box_result;
 
 namespace {
@@ -76,12 +78,12 @@ private:
         m_learning->Prepare([&](int index) { return device.GetButtonByWizardButtonIndex(index, false).IsBadMarked(); });
     }
 
-    bool OnLearned(int index, const PulseTrain& signal)
+    CUsbLearning::Taken OnLearned(int index, const PulseTrain& signal)
     {
-        if (!StoreLearnedSignal(*this, index, signal))
-            return false;
-        Movie().SetVariable(Format("flob.ls_ba%02d", index), "1");
-        return true;
+        const CUsbLearning::Taken taken = StoreLearnedSignal(*this, index, signal);
+        if (taken == CUsbLearning::Taken::Kept)
+            Movie().SetVariable(Format("flob.ls_ba%02d", index), "1");
+        return taken;
     }
 
     std::unique_ptr<CUsbLearning> m_learning;
@@ -126,7 +128,7 @@ public:
         if (Control() == "ls_buno")
             TestButton();
         if (Control() == "ls_deln")
-            ResetOrDeleteButton(Device().GetButtonByWizardButtonIndex(Arguments(), false));
+            TakeFunctionAway();
     }
 
     void OnMessageBoxResult(int button, int boxId) override
@@ -173,19 +175,61 @@ private:
         const R2DKLButton button = Device().GetButtonByWizardButtonIndex(Arguments(), false);
         if (!button)
             return;
-        // A button without a code sends nothing: one marked on an earlier try and not taught since, or one whose
-        // signal the code search heard and a learned button could not hold.
         if (!button.GetBeforeActionList(false).HasIRCode()) {
-            Box().ShowNotice(Format("%s has no code yet, so nothing was sent. Mark it as a button that did not work, "
-                                    "and the remote will learn it from your old remote control.",
-                                    button.ButtonName().c_str()));
+            Box().ShowNotice(WhyNoCode(button, ToInt(Arguments().str())));
             return;
         }
         Connection().SendButtonIRCodes(button);
     }
 
+    // A button without a code sends nothing: one whose function was taken away here, one whose signal a learned
+    // button could not hold, or one marked on an earlier try and not taught since.
+    CString WhyNoCode(const R2DKLButton& button, int index) const
+    {
+        const CString name = button.ButtonName();
+        if (m_takenAway.contains(index))
+            return Format("%s does nothing now: you took its function away, so nothing was sent. To give it back, "
+                          "click Start over: it undoes every change to your %s since this screen was shown.",
+                          name.c_str(), Device().GetDeviceName().c_str());
+        const auto refusal = RefusalOf(*this, button);
+        if (refusal == LearnedRecord::Refusal::TooManyLengths)
+            return Format("%s has no code, so nothing was sent. The key of your old remote control cannot be learned: "
+                          "its signal has more different lengths than a learned button can hold, and pressing it "
+                          "again sends the same signal.",
+                          name.c_str());
+        if (refusal == LearnedRecord::Refusal::TooLong)
+            return Format("%s has no code, so nothing was sent. The signal taught to it was too long for a learned "
+                          "button, and a shorter press may fit: mark it as a button that did not work, and when the "
+                          "remote learns it, press the key only briefly.",
+                          name.c_str());
+        return Format("%s has no code yet, so nothing was sent. Mark it as a button that did not work, and the remote "
+                      "will learn it from your old remote control.",
+                      name.c_str());
+    }
+
+    // A hard key keeps its place, with its default name; a button of the display goes altogether. The picture is
+    // written anew, so that Next does not bring a button of the display back by the name that it showed.
+    void TakeFunctionAway()
+    {
+        const CWDevice device = Device();
+        const R2DKLButton button = device.GetButtonByWizardButtonIndex(Arguments(), false);
+        if (!button)
+            return;
+        const auto hasFunction = [&] {
+            return button.GetBeforeActionList(false).GetCount() > 0 || button.GetAfterActionList(false).GetCount() > 0;
+        };
+        const bool had = hasFunction();
+        ResetOrDeleteButton(button);
+        if (had && button && !hasFunction())
+            m_takenAway.insert(ToInt(Arguments().str()));
+        ShowNames(device);
+    }
+
     CDeviceBackup m_backup;
     CFunctionNameHandler m_names;
+    // The wizard indexes of the keys whose function was taken away since the screen was shown, which Start over
+    // gives back.
+    std::set<int> m_takenAway;
 };
 
 // The same, with the names of all buttons as the remote shows them.

@@ -32,7 +32,8 @@ void ShowLearningNotConnected(CWMessageBox& box)
 
 } // namespace
 
-CUsbLearning MakeLearning(const CWizardSlidePage& page, std::function<bool(int, const PulseTrain&)> learned)
+CUsbLearning MakeLearning(const CWizardSlidePage& page,
+                          std::function<CUsbLearning::Taken(int, const PulseTrain&)> learned)
 {
     return CUsbLearning(page.Movie(), {
                                           .usb = [&page] { return &page.Connection().Usb(); },
@@ -154,15 +155,16 @@ private:
                                                                              : CUsbLearning::SlotState::None);
     }
 
-    // A signal without a frame is of no use to the search.
-    bool OnLearned(int button, const PulseTrain& signal)
+    // A signal without a frame is of no use to the search. One that a learned button cannot hold still serves it, and
+    // is named once the search is done with.
+    CUsbLearning::Taken OnLearned(int button, const PulseTrain& signal)
     {
         if (button < 0 || button >= static_cast<int>(m_learned.size()) || !Processor().Scanner().AddLearned(signal))
-            return false;
+            return CUsbLearning::Taken::OfNoUse;
         m_learned[button] = kLearned;
         Processor().memory.heardInSearch[Device().DeviceID()][kSearchButtons[button]] = signal;
         SetVariable("flob.ls_rlst", Join(m_learned, "|"));
-        return true;
+        return CUsbLearning::Taken::Kept;
     }
 
     void LearnButtonByButton()

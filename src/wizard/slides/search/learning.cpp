@@ -2,46 +2,125 @@
 
 #include "wizard/processor.h"
 
+#include <algorithm>
+
+using Refusal = LearnedRecord::Refusal;
+using Taken = CUsbLearning::Taken;
+
 namespace {
 
-// Why a learned button cannot hold a signal, worded to follow "This signal"; empty when it can, or when the signal
-// holds nothing to learn, which the learning asks for again as one of no use.
-CString RefusalReason(const LearnedRecord& learned)
+bool IsRefused(const LearnedRecord& learned)
 {
-    using enum LearnedRecord::Refusal;
-    if (learned.refusal == TooLong)
-        return Format("is too long to learn: a learned button keeps up to %zu marks and spaces, and this one has %zu",
-                      learned.room, learned.needed);
-    if (learned.refusal == TooManyLengths)
-        return "has more different lengths than a learned button can hold: it would play some of them as one, or "
-               "too far off";
-    return {};
+    return learned.refusal == Refusal::TooLong || learned.refusal == Refusal::TooManyLengths;
 }
 
-// What the search heard and a learned button could not hold, named in one box.
+CString NameOf(const R2DKLButton& button)
+{
+    const CString name = button.ButtonName();
+    return name.IsEmpty() ? CString("The button") : name;
+}
+
+// A refused signal leaves its button as it was: with its code, or with none.
+CString WhatItKeeps(const R2DKLButton& button, const CString& subject)
+{
+    return Format(button.GetBeforeActionList(false).HasIRCode() ? "%s keeps the code that it had."
+                                                                : "%s is left without a code.",
+                  subject.c_str());
+}
+
+// The button's refusal is this one from now on, or none.
+void NoteRefusal(SlideMemory& memory, const R2DKLButton& button, Refusal refusal)
+{
+    if (!button)
+        return;
+    std::erase_if(memory.refusedSignals, [&](const auto& entry) { return entry.first == button.Address(); });
+    if (refusal != Refusal::None)
+        memory.refusedSignals.emplace_back(button.Address(), refusal);
+}
+
+// The key sends what was taught each time: saying why, and what to do instead of pressing it again.
+CString TaughtRefusal(const R2DKLButton& button, const LearnedRecord& learned)
+{
+    const CString name = NameOf(button);
+    if (learned.refusal == Refusal::TooLong)
+        return Format("%s cannot learn this signal: it is too long. A learned button keeps up to %zu marks and spaces, "
+                      "and this one has %zu. A shorter press may fit: click the button on the picture, and press the "
+                      "key only briefly.\n\n%s Or, to go on without it, teach another button, or click Next.",
+                      name.c_str(), learned.room, learned.needed, WhatItKeeps(button, name).c_str());
+    return Format("%s cannot learn this signal: it has more different lengths than a learned button can hold, and "
+                  "would play some of them as one, or too far off. This key of your old remote control cannot be "
+                  "learned: pressing it again sends the same signal.\n\n%s To go on without it, teach another button, "
+                  "or click Next.",
+                  name.c_str(), WhatItKeeps(button, name).c_str());
+}
+
+// What the search heard for a button and a learned button could not hold.
 struct Refused {
-    CString name; // of the button
-    CString reason;
+    CString name;
+    Refusal refusal;
+    bool hasCode;
 };
 
-CString RefusedNotice(const std::vector<Refused>& refused)
+// "POWER ON", "CH+ and VOL+", "CH+, VOL+ and UP".
+CString NameList(CStringArray names)
 {
-    if (refused.size() == 1)
-        return Format("The signal that the search heard for the button %s %s. You can teach %s again with the other "
-                      "buttons.",
-                      refused[0].name.c_str(), refused[0].reason.c_str(), refused[0].name.c_str());
-    CStringArray names;
-    CString reasons;
-    for (const auto& [name, reason] : refused) {
-        names.push_back(name);
-        reasons += Format("\n\n%s: the signal %s.", name.c_str(), reason.c_str());
-    }
     const CString last = names.back();
     names.pop_back();
-    return Format("A learned button cannot hold the signals that the search heard for the buttons %s and %s. You can "
-                  "teach them again with the other buttons.",
-                  Join(names, ", ").c_str(), last.c_str()) +
-           reasons;
+    return names.empty() ? last : Join(names, ", ") + " and " + last;
+}
+
+// The sentence for one name or for several, each with the names in front.
+CString Named(const CStringArray& names, const char* one, const char* several)
+{
+    return Format(names.size() == 1 ? one : several, NameList(names).c_str());
+}
+
+// Each reason is told once, for all of its buttons, so that the box stays short however many were refused; then what
+// the buttons keep, and what the next screens do with them.
+CString SearchRefusals(const std::vector<Refused>& refused)
+{
+    const auto names = [&](const auto& picked) {
+        CStringArray found;
+        for (const Refused& each : refused)
+            if (picked(each))
+                found.push_back(each.name);
+        return found;
+    };
+    const CStringArray all = names([](const Refused&) { return true; });
+    const CStringArray tooManyLengths =
+        names([](const Refused& each) { return each.refusal == Refusal::TooManyLengths; });
+    const CStringArray tooLong = names([](const Refused& each) { return each.refusal == Refusal::TooLong; });
+    const CStringArray kept = names([](const Refused& each) { return each.hasCode; });
+    const CStringArray left = names([](const Refused& each) { return !each.hasCode; });
+
+    const CString everyName = NameList(all);
+    CStringArray paragraphs{Format("A learned button cannot hold what the search heard for %s.", everyName.c_str())};
+    if (!tooManyLengths.empty())
+        paragraphs.push_back(Named(tooManyLengths,
+                                   "%s: the key of your old remote control cannot be learned, as its signal has more "
+                                   "different lengths than a learned button can hold. A key that cannot be learned "
+                                   "sends the same signal each time that it is pressed.",
+                                   "%s: these keys of your old remote control cannot be learned, as their signals have "
+                                   "more different lengths than a learned button can hold. A key that cannot be "
+                                   "learned sends the same signal each time that it is pressed."));
+    if (!tooLong.empty())
+        paragraphs.push_back(Named(tooLong, "%s: its signal is too long for a learned button; a shorter press may fit.",
+                                   "%s: their signals are too long for a learned button; a shorter press may fit."));
+    CString next;
+    if (!kept.empty())
+        next += Named(kept, "%s keeps the code that it had. ", "%s keep the codes that they had. ");
+    if (!left.empty())
+        next += Named(left, "%s is left without a code. ", "%s are left without a code. ");
+    next += Format("The next screens show %s with a cross, among the buttons to teach: there, ", everyName.c_str());
+    if (!tooManyLengths.empty())
+        next += Named(tooManyLengths, "go on past %s with another button, or click Next",
+                      "go on past %s with other buttons, or click Next");
+    if (!tooManyLengths.empty() && !tooLong.empty())
+        next += ", and ";
+    if (!tooLong.empty())
+        next += Named(tooLong, "press the key for %s only briefly", "press the keys for %s only briefly");
+    paragraphs.push_back(next + ".");
+    return Join(paragraphs, "\n\n");
 }
 
 } // namespace
@@ -59,12 +138,23 @@ bool StoreLearnedRecord(const R2DKLButton& button, const LearnedRecord& learned)
     return true;
 }
 
-bool StoreLearnedSignal(const CWizardSlidePage& page, int index, const PulseTrain& signal)
+Taken StoreLearnedSignal(const CWizardSlidePage& page, int index, const PulseTrain& signal)
 {
     const LearnedRecord learned = LearnPulseTrain(signal);
-    if (const CString reason = RefusalReason(learned); !reason.IsEmpty())
-        page.Box().ShowNotice("This signal " + reason + ". The button keeps what it did before.");
-    return learned && StoreLearnedRecord(page.Device().GetButtonByWizardButtonIndex(index, true), learned);
+    SlideMemory& memory = page.Processor().memory;
+    if (IsRefused(learned)) {
+        const R2DKLButton button = page.Device().GetButtonByWizardButtonIndex(index, false);
+        NoteRefusal(memory, button, learned.refusal);
+        page.Box().ShowNotice(TaughtRefusal(button, learned));
+        return Taken::Refused;
+    }
+    if (!learned)
+        return Taken::OfNoUse;
+    const R2DKLButton button = page.Device().GetButtonByWizardButtonIndex(index, true);
+    if (!StoreLearnedRecord(button, learned))
+        return Taken::OfNoUse;
+    NoteRefusal(memory, button, Refusal::None);
+    return Taken::Kept;
 }
 
 void KeepWhatTheSearchHeard(const CWizardSlidePage& page)
@@ -81,11 +171,24 @@ void KeepWhatTheSearchHeard(const CWizardSlidePage& page)
         if (!button)
             continue;
         const LearnedRecord record = LearnPulseTrain(signal);
-        if (StoreLearnedRecord(button, record))
+        if (StoreLearnedRecord(button, record)) {
             learned.push_back(button.Address());
-        else if (const CString reason = RefusalReason(record); !reason.IsEmpty())
-            refused.push_back({name, reason});
+            NoteRefusal(memory, button, Refusal::None);
+        } else if (IsRefused(record)) {
+            refused.push_back({name, record.refusal, button.GetBeforeActionList(false).HasIRCode()});
+            NoteRefusal(memory, button, record.refusal);
+        }
     }
     if (!refused.empty())
-        page.Box().ShowNotice(RefusedNotice(refused));
+        page.Box().ShowNotice(SearchRefusals(refused));
+}
+
+std::optional<Refusal> RefusalOf(const CWizardSlidePage& page, const R2DKLButton& button)
+{
+    const auto& refused = page.Processor().memory.refusedSignals;
+    const auto found =
+        std::ranges::find_if(refused, [&](const auto& entry) { return button && entry.first == button.Address(); });
+    if (found == refused.end())
+        return std::nullopt;
+    return found->second;
 }
