@@ -27,17 +27,16 @@ CString FourteenNibbles()
     return LearnFile(AsReceived(Signal({Xmp(0x0123'4567'89AB'CDCD)}), 6), 38000);
 }
 
-// A key held for three frames, as a receiver that spreads lengths widely passes them, so that they do not repeat
-// alike and are more than a learned button holds together: the first of some such presses that is refused so.
+// An air conditioner's message of 168 bits, held so that it comes twice: 339 marks and spaces, more than a learned
+// button holds however few time values it has.
 std::vector<int> HeldTooLong()
 {
-    const Frame frame = Kaseikyo(0x4004'0100'BCBD);
-    for (unsigned seed = 1; seed < 200; ++seed) {
-        std::vector<int> held = AsReceived(Signal({frame, frame, frame}), seed, 120, 40);
-        if (LearnPulseTrain({38000, held}).refusal == LearnedRecord::Refusal::TooLong)
-            return held;
-    }
-    return {};
+    std::vector<bool> bits;
+    for (int bit = 0; bit < 168; ++bit)
+        bits.push_back(bit * 7 % 3 == 0);
+    const Frame message = PulseDistanceMessage(bits, 40000);
+    const std::vector<int> held = AsReceived(Signal({message, message}), 1, 80, 20);
+    return LearnPulseTrain({38000, held}).refusal == LearnedRecord::Refusal::TooLong ? held : std::vector<int>();
 }
 
 class RefusedSignal : public testing::Test {
