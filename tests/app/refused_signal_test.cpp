@@ -121,7 +121,7 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
     const char* const tooLong =
         "%s cannot learn this signal: it is too long. A learned button keeps up to %d marks and "
         "spaces, and this one has %d. A shorter press may fit: click the button on the picture, "
-        "and press the key only briefly.\n\n%s Or, to go on without it, teach another button, or "
+        "and press the key only briefly.\n\n%s To go on without it, teach another button, or "
         "click Next.";
     const LearnedRecord heldRecord = LearnPulseTrain({38000, held});
     // The keys as the picture names them.

@@ -192,9 +192,9 @@ TEST_F(CodeSearch, TryingAButtonWithoutACodeSaysWhy)
          "POWER ON has no code, so nothing was sent. The key of your old remote control cannot be learned: its signal "
          "has more different lengths than a learned button can hold, and pressing it again sends the same signal."},
         {kPowerOffIndex,
-         "POWER OFF has no code, so nothing was sent. The signal taught to it was too long for a learned button, and a "
-         "shorter press may fit: mark it as a button that did not work, and when the remote learns it, press the key "
-         "only briefly."},
+         "POWER OFF has no code, so nothing was sent. The signal that the remote heard for it was too long for a "
+         "learned button, and a shorter press may fit: mark it as a button that did not work, and when the remote "
+         "learns it, press the key only briefly."},
         {kVolumeDownIndex,
          "VOL- has no code yet, so nothing was sent. Mark it as a button that did not work, and the remote will learn "
          "it from your old remote control."},
@@ -327,8 +327,8 @@ TEST_F(CodeSearch, WhatALearnedButtonCannotHoldOfTheSearchIsNamedAndItsButtonSta
                            "same signal each time that it is pressed.\n\n"
                            "1 and CH+: their signals are too long for a learned button; a shorter press may fit.\n\n"
                            "1, CH+ and VOL+ are left without a code. The next screens show 1, CH+ and VOL+ with a "
-                           "cross, among the buttons to teach: there, go on past VOL+ with another button, or click "
-                           "Next, and press the keys for 1 and CH+ only briefly.");
+                           "cross, among the buttons to teach: there, press the keys for 1 and CH+ only briefly, and "
+                           "go on past VOL+ with another button, or click Next.");
     ASSERT_EQ(Press("OK"), kButtonNames);
     const int channelUp = IndexOf("CH+");
     ASSERT_GE(channelUp, 0);
@@ -505,7 +505,7 @@ TEST_F(CodeSearch, ALearnedButtonTakesAWholeSignalOrKeepsWhatItHad)
     const char* const tooLong =
         "%s cannot learn this signal: it is too long\\. A learned button keeps up to [0-9]+ marks "
         "and spaces, and this one has 599\\. A shorter press may fit: click the button on the "
-        "picture, and press the key only briefly\\.\n\n%s\\. Or, to go on without it, teach "
+        "picture, and press the key only briefly\\.\n\n%s\\. To go on without it, teach "
         "another button, or click Next\\.";
     const char* const tooManyLengths =
         "%s cannot learn this signal: it has more different lengths than a learned button "

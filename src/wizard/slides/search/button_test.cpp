@@ -198,9 +198,9 @@ private:
                           "again sends the same signal.",
                           name.c_str());
         if (refusal == LearnedRecord::Refusal::TooLong)
-            return Format("%s has no code, so nothing was sent. The signal taught to it was too long for a learned "
-                          "button, and a shorter press may fit: mark it as a button that did not work, and when the "
-                          "remote learns it, press the key only briefly.",
+            return Format("%s has no code, so nothing was sent. The signal that the remote heard for it was too long "
+                          "for a learned button, and a shorter press may fit: mark it as a button that did not work, "
+                          "and when the remote learns it, press the key only briefly.",
                           name.c_str());
         return Format("%s has no code yet, so nothing was sent. Mark it as a button that did not work, and the remote "
                       "will learn it from your old remote control.",

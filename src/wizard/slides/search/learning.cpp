@@ -45,7 +45,7 @@ CString TaughtRefusal(const R2DKLButton& button, const LearnedRecord& learned)
     if (learned.refusal == Refusal::TooLong)
         return Format("%s cannot learn this signal: it is too long. A learned button keeps up to %zu marks and spaces, "
                       "and this one has %zu. A shorter press may fit: click the button on the picture, and press the "
-                      "key only briefly.\n\n%s Or, to go on without it, teach another button, or click Next.",
+                      "key only briefly.\n\n%s To go on without it, teach another button, or click Next.",
                       name.c_str(), learned.room, learned.needed, WhatItKeeps(button, name).c_str());
     return Format("%s cannot learn this signal: it has more different lengths than a learned button can hold, and "
                   "would play some of them as one, or too far off. This key of your old remote control cannot be "
@@ -112,13 +112,14 @@ CString SearchRefusals(const std::vector<Refused>& refused)
     if (!left.empty())
         next += Named(left, "%s is left without a code. ", "%s are left without a code. ");
     next += Format("The next screens show %s with a cross, among the buttons to teach: there, ", everyName.c_str());
+    // Clicking Next leaves those screens, so it is the last thing said.
+    if (!tooLong.empty())
+        next += Named(tooLong, "press the key for %s only briefly", "press the keys for %s only briefly");
+    if (!tooManyLengths.empty() && !tooLong.empty())
+        next += ", and ";
     if (!tooManyLengths.empty())
         next += Named(tooManyLengths, "go on past %s with another button, or click Next",
                       "go on past %s with other buttons, or click Next");
-    if (!tooManyLengths.empty() && !tooLong.empty())
-        next += ", and ";
-    if (!tooLong.empty())
-        next += Named(tooLong, "press the key for %s only briefly", "press the keys for %s only briefly");
     paragraphs.push_back(next + ".");
     return Join(paragraphs, "\n\n");
 }
