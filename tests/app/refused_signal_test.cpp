@@ -28,15 +28,14 @@ CString FourteenNibbles()
 }
 
 // An air conditioner's message of 168 bits, held so that it comes twice: 339 marks and spaces, more than a learned
-// button holds however few time values it has.
+// button holds however few time values it has, and however briefly its key is pressed.
 std::vector<int> HeldTooLong()
 {
     std::vector<bool> bits;
     for (int bit = 0; bit < 168; ++bit)
         bits.push_back(bit * 7 % 3 == 0);
     const Frame message = PulseDistanceMessage(bits, 40000);
-    const std::vector<int> held = AsReceived(Signal({message, message}), 1, 80, 20);
-    return LearnPulseTrain({38000, held}).refusal == LearnedRecord::Refusal::TooLong ? held : std::vector<int>();
+    return AsReceived(Signal({message, message}), 1, 80, 20);
 }
 
 class RefusedSignal : public testing::Test {
@@ -110,7 +109,7 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
 {
     SteppedClock clock;
     const std::vector<int> held = HeldTooLong();
-    ASSERT_FALSE(held.empty()) << "no held press is too long for a learned button";
+    const std::vector<int> counted = AsReceived(Signal(DifferentMessages()), 2);
     TryTheButtons();
     On("Try the buttons of your TV", {"Mark a button that did not work", "key 50", "key 57", "Next"});
     ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == "50"; }));
@@ -123,7 +122,15 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
         "spaces, and this one has %d. A shorter press may fit: click the button on the picture, "
         "and press the key only briefly.\n\n%s To go on without it, teach another button, or "
         "click Next.";
+    const char* const tooLongBriefly =
+        "%s cannot learn this signal: it is too long. A learned button keeps up to %d marks and "
+        "spaces, and this one has %d. This key of your old remote control cannot be learned: even its briefest "
+        "press sends more than a learned button keeps.\n\n%s To go on without it, teach another button, or click "
+        "Next.";
     const LearnedRecord heldRecord = LearnPulseTrain({38000, held});
+    const LearnedRecord countedRecord = LearnPulseTrain({38000, counted});
+    ASSERT_EQ(heldRecord.refusal, LearnedRecord::Refusal::FirstFrameTooLong);
+    ASSERT_EQ(countedRecord.refusal, LearnedRecord::Refusal::TooLong);
     // The keys as the picture names them.
     const struct {
         const char* key;
@@ -136,16 +143,22 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
          "some of them as one, or too far off. This key of your old remote control cannot be learned: pressing it "
          "again sends the same signal.\n\nVOL- is left without a code. To go on without it, teach another button, or "
          "click Next."},
+        {"57", "VOL-", LearnFile(counted, 38000),
+         Format(tooLong, "VOL-", static_cast<int>(countedRecord.room), static_cast<int>(countedRecord.needed),
+                "VOL- is left without a code.")},
         {"57", "VOL-", LearnFile(held, 38000),
-         Format(tooLong, "VOL-", static_cast<int>(heldRecord.room), static_cast<int>(heldRecord.needed),
+         Format(tooLongBriefly, "VOL-", static_cast<int>(heldRecord.room), static_cast<int>(heldRecord.needed),
                 "VOL- is left without a code.")},
         {"50", "ON", FourteenNibbles(),
          "POWER ON cannot learn this signal: it has more different lengths than a learned button can hold, and would "
          "play some of them as one, or too far off. This key of your old remote control cannot be learned: pressing "
          "it again sends the same signal.\n\nPOWER ON keeps the code that it had. To go on without it, teach another "
          "button, or click Next."},
+        {"50", "ON", LearnFile(counted, 38000),
+         Format(tooLong, "POWER ON", static_cast<int>(countedRecord.room), static_cast<int>(countedRecord.needed),
+                "POWER ON keeps the code that it had.")},
         {"50", "ON", LearnFile(held, 38000),
-         Format(tooLong, "POWER ON", static_cast<int>(heldRecord.room), static_cast<int>(heldRecord.needed),
+         Format(tooLongBriefly, "POWER ON", static_cast<int>(heldRecord.room), static_cast<int>(heldRecord.needed),
                 "POWER ON keeps the code that it had.")},
     };
     int shown = 0;

@@ -100,13 +100,22 @@ TEST(LearnedPlayback, EachFrameAndGapPlaysAsHeardOrTheSignalIsRefusedWhole)
                     continue;
                 }
                 const LearnedRecord learned = LearnPulseTrain({38000, heard});
-                EXPECT_EQ(learned.refusal, Refusal::TooLong);
+                EXPECT_EQ(learned.refusal, Refusal::FirstFrameTooLong);
                 EXPECT_TRUE(learned.bytes.empty());
                 EXPECT_EQ(learned.needed, 599u);
                 EXPECT_THAT(learned.room, testing::AllOf(testing::Ge(237u), testing::Le(297u)));
             }
         }
     }
+}
+
+// A press too long for a learned button says whether a briefer one may fit: its first frame alone does.
+TEST(LearnedPlayback, ARefusalAsTooLongSaysWhetherABrieferPressFits)
+{
+    const std::vector<Frame> held = DifferentMessages();
+    EXPECT_EQ(LearnPulseTrain({38000, AsReceived(Signal(held), 2)}).refusal, Refusal::TooLong);
+    EXPECT_TRUE(LearnPulseTrain({38000, AsReceived(Signal({held.front()}), 2)}));
+    EXPECT_EQ(LearnPulseTrain({38000, AsReceived(Signal({LongMessage(599)}), 2)}).refusal, Refusal::FirstFrameTooLong);
 }
 
 TEST(LearnedPlayback, ASingleFrameIsKeptWholeAndPlaysOnce)
@@ -465,7 +474,7 @@ Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, b
     const LearnedRecord learned = LearnPulseTrain({38000, heard});
     if (!learned) {
         outcome.refused = true;
-        outcome.tooLong = learned.refusal == Refusal::TooLong;
+        outcome.tooLong = learned.refusal == Refusal::TooLong || learned.refusal == Refusal::FirstFrameTooLong;
         if (learned.refusal == Refusal::Silent)
             outcome.fault = "refused as silent";
         return outcome;

@@ -240,6 +240,20 @@ inline Frame PulseDistanceMessage(const std::vector<bool>& bits, int gap)
     return {durations, std::accumulate(durations.begin(), durations.end(), 0) + gap};
 }
 
+// Three messages of 100 bits that differ, as a key held on a remote that counts its frames sends them 40 ms apart: none
+// repeats another, so that together they are longer than a learned button holds, while the first alone fits.
+inline std::vector<Frame> DifferentMessages()
+{
+    std::vector<Frame> frames;
+    for (int frame = 0; frame < 3; ++frame) {
+        std::vector<bool> bits;
+        for (int bit = 0; bit < 100; ++bit)
+            bits.push_back((bit * 5 + frame) % 3 == 0);
+        frames.push_back(PulseDistanceMessage(bits, 40000));
+    }
+    return frames;
+}
+
 // The frames one after the other, each gap making up its frame's period; a frame without one gets a 40 ms gap.
 inline std::vector<int> Signal(const std::vector<Frame>& frames)
 {

@@ -24,8 +24,10 @@ struct LearnedRecord {
     enum class Refusal {
         None,
         Silent,
-        // The record could hold it only in part.
+        // The record could hold it only in part, though its first frame alone, as a briefer press sends it, fits.
         TooLong,
+        // The record could hold it only in part, and so its first frame alone: no briefer press fits either.
+        FirstFrameTooLong,
         // Its time values would play as one some lengths that a receiver tells apart, or some length further off
         // than a receiver takes for the same.
         TooManyLengths,

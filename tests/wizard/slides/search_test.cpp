@@ -182,7 +182,7 @@ TEST_F(CodeSearch, TryingAButtonWithoutACodeSaysWhy)
     ASSERT_TRUE(TickUntil("text", "NOT LEARNED!"));
     Press("OK");
     ASSERT_TRUE(TickUntil("lbtn", Format("%d", kPowerOffIndex)));
-    Point("long.txt", LearnFile(published::LongMessage(599).durations));
+    Point("long.txt", LearnFile(published::AsReceived(published::Signal(published::DifferentMessages()), 2)));
     ASSERT_TRUE(TickUntil("text", "NOT LEARNED!"));
     Press("OK");
     ASSERT_EQ(Next(), kTestButtonsLive);
@@ -316,7 +316,7 @@ TEST_F(CodeSearch, WhatALearnedButtonCannotHoldOfTheSearchIsNamedAndItsButtonSta
     Point("0.txt", NecFrame(0xE7, 0x3C));
     Point("1.txt", LearnFile(published::LongMessage(599).durations));
     Point("2.txt", LearnFile(SpreadLengths()));
-    Point("3.txt", LearnFile(published::LongMessage(401).durations));
+    Point("3.txt", LearnFile(published::AsReceived(published::Signal(published::DifferentMessages()), 2)));
     ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|0"));
     Next();
     ASSERT_THAT(PopupText().str(), HasSubstr("No found similar device on our database"));
@@ -325,10 +325,12 @@ TEST_F(CodeSearch, WhatALearnedButtonCannotHoldOfTheSearchIsNamedAndItsButtonSta
                            "VOL+: the key of your old remote control cannot be learned, as its signal has more "
                            "different lengths than a learned button can hold. A key that cannot be learned sends the "
                            "same signal each time that it is pressed.\n\n"
-                           "1 and CH+: their signals are too long for a learned button; a shorter press may fit.\n\n"
+                           "CH+: the key of your old remote control cannot be learned, as even its briefest press "
+                           "sends more than a learned button keeps.\n\n"
+                           "1: its signal is too long for a learned button; a shorter press may fit.\n\n"
                            "1, CH+ and VOL+ are left without a code. The next screens show 1, CH+ and VOL+ with a "
-                           "cross, among the buttons to teach: there, press the keys for 1 and CH+ only briefly, and "
-                           "go on past VOL+ with another button, or click Next.");
+                           "cross, among the buttons to teach: there, press the key for 1 only briefly, and go on "
+                           "past CH+ and VOL+ with other buttons, or click Next.");
     ASSERT_EQ(Press("OK"), kButtonNames);
     const int channelUp = IndexOf("CH+");
     ASSERT_GE(channelUp, 0);
@@ -343,7 +345,7 @@ TEST_F(CodeSearch, WhatALearnedButtonCannotHoldOfTheSearchIsNamedAndItsButtonSta
     // Found sets, none of which works, and one signal that cannot be held.
     GoTo(kSearchByLearning);
     LearnFromSet(12);
-    Point("2.txt", LearnFile(published::LongMessage(599).durations));
+    Point("2.txt", LearnFile(published::AsReceived(published::Signal(published::DifferentMessages()), 2)));
     ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
     ASSERT_EQ(Next(), kSearchResults);
     Set("work", "0");
@@ -504,7 +506,7 @@ TEST_F(CodeSearch, ALearnedButtonTakesAWholeSignalOrKeepsWhatItHad)
     };
     const char* const tooLong =
         "%s cannot learn this signal: it is too long\\. A learned button keeps up to [0-9]+ marks "
-        "and spaces, and this one has 599\\. A shorter press may fit: click the button on the "
+        "and spaces, and this one has [0-9]+\\. A shorter press may fit: click the button on the "
         "picture, and press the key only briefly\\.\n\n%s\\. To go on without it, teach "
         "another button, or click Next\\.";
     const char* const tooManyLengths =
@@ -513,14 +515,24 @@ TEST_F(CodeSearch, ALearnedButtonTakesAWholeSignalOrKeepsWhatItHad)
         "old remote control cannot be learned: pressing it again sends the same "
         "signal\\.\n\n%s\\. To go on without it, teach another button, or click "
         "Next\\.";
+    const char* const firstFrameTooLong =
+        "%s cannot learn this signal: it is too long\\. A learned button keeps up to [0-9]+ marks "
+        "and spaces, and this one has 599\\. This key of your old remote control cannot be learned: even its "
+        "briefest press sends more than a learned button keeps\\.\n\n%s\\. To go on without it, teach another "
+        "button, or click Next\\.";
+    const std::vector<int> held = AsReceived(Signal(DifferentMessages()), 2);
     const struct {
         int index;
         std::vector<int> signal;
         CString text;
     } refusals[] = {
-        {kPowerOnIndex, LongMessage(599).durations, Format(tooLong, "POWER ON", "POWER ON keeps the code that it had")},
+        {kPowerOnIndex, held, Format(tooLong, "POWER ON", "POWER ON keeps the code that it had")},
+        {kPowerOnIndex, LongMessage(599).durations,
+         Format(firstFrameTooLong, "POWER ON", "POWER ON keeps the code that it had")},
         {kPowerOnIndex, SpreadLengths(), Format(tooManyLengths, "POWER ON", "POWER ON keeps the code that it had")},
-        {kPowerOffIndex, LongMessage(599).durations, Format(tooLong, "POWER OFF", "POWER OFF is left without a code")},
+        {kPowerOffIndex, held, Format(tooLong, "POWER OFF", "POWER OFF is left without a code")},
+        {kPowerOffIndex, LongMessage(599).durations,
+         Format(firstFrameTooLong, "POWER OFF", "POWER OFF is left without a code")},
         {kPowerOffIndex, SpreadLengths(), Format(tooManyLengths, "POWER OFF", "POWER OFF is left without a code")},
     };
     for (const auto& [index, signal, text] : refusals) {

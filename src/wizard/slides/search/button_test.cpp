@@ -197,6 +197,10 @@ private:
                           "its signal has more different lengths than a learned button can hold, and pressing it "
                           "again sends the same signal.",
                           name.c_str());
+        if (refusal == LearnedRecord::Refusal::FirstFrameTooLong)
+            return Format("%s has no code, so nothing was sent. The key of your old remote control cannot be learned: "
+                          "even its briefest press sends more than a learned button keeps.",
+                          name.c_str());
         if (refusal == LearnedRecord::Refusal::TooLong)
             return Format("%s has no code, so nothing was sent. The signal that the remote heard for it was too long "
                           "for a learned button, and a shorter press may fit: mark it as a button that did not work, "

@@ -11,7 +11,8 @@ namespace {
 
 bool IsRefused(const LearnedRecord& learned)
 {
-    return learned.refusal == Refusal::TooLong || learned.refusal == Refusal::TooManyLengths;
+    return learned.refusal == Refusal::TooLong || learned.refusal == Refusal::FirstFrameTooLong ||
+           learned.refusal == Refusal::TooManyLengths;
 }
 
 CString NameOf(const R2DKLButton& button)
@@ -46,6 +47,12 @@ CString TaughtRefusal(const R2DKLButton& button, const LearnedRecord& learned)
         return Format("%s cannot learn this signal: it is too long. A learned button keeps up to %zu marks and spaces, "
                       "and this one has %zu. A shorter press may fit: click the button on the picture, and press the "
                       "key only briefly.\n\n%s To go on without it, teach another button, or click Next.",
+                      name.c_str(), learned.room, learned.needed, WhatItKeeps(button, name).c_str());
+    if (learned.refusal == Refusal::FirstFrameTooLong)
+        return Format("%s cannot learn this signal: it is too long. A learned button keeps up to %zu marks and spaces, "
+                      "and this one has %zu. This key of your old remote control cannot be learned: even its briefest "
+                      "press sends more than a learned button keeps.\n\n%s To go on without it, teach another button, "
+                      "or click Next.",
                       name.c_str(), learned.room, learned.needed, WhatItKeeps(button, name).c_str());
     return Format("%s cannot learn this signal: it has more different lengths than a learned button can hold, and "
                   "would play some of them as one, or too far off. This key of your old remote control cannot be "
@@ -90,6 +97,10 @@ CString SearchRefusals(const std::vector<Refused>& refused)
     const CStringArray tooManyLengths =
         names([](const Refused& each) { return each.refusal == Refusal::TooManyLengths; });
     const CStringArray tooLong = names([](const Refused& each) { return each.refusal == Refusal::TooLong; });
+    const CStringArray tooLongBriefly =
+        names([](const Refused& each) { return each.refusal == Refusal::FirstFrameTooLong; });
+    // The keys that no press lets a learned button keep.
+    const CStringArray neverLearned = names([](const Refused& each) { return each.refusal != Refusal::TooLong; });
     const CStringArray kept = names([](const Refused& each) { return each.hasCode; });
     const CStringArray left = names([](const Refused& each) { return !each.hasCode; });
 
@@ -103,6 +114,12 @@ CString SearchRefusals(const std::vector<Refused>& refused)
                                    "%s: these keys of your old remote control cannot be learned, as their signals have "
                                    "more different lengths than a learned button can hold. A key that cannot be "
                                    "learned sends the same signal each time that it is pressed."));
+    if (!tooLongBriefly.empty())
+        paragraphs.push_back(Named(tooLongBriefly,
+                                   "%s: the key of your old remote control cannot be learned, as even its briefest "
+                                   "press sends more than a learned button keeps.",
+                                   "%s: these keys of your old remote control cannot be learned, as even their "
+                                   "briefest presses send more than a learned button keeps."));
     if (!tooLong.empty())
         paragraphs.push_back(Named(tooLong, "%s: its signal is too long for a learned button; a shorter press may fit.",
                                    "%s: their signals are too long for a learned button; a shorter press may fit."));
@@ -115,10 +132,10 @@ CString SearchRefusals(const std::vector<Refused>& refused)
     // Clicking Next leaves those screens, so it is the last thing said.
     if (!tooLong.empty())
         next += Named(tooLong, "press the key for %s only briefly", "press the keys for %s only briefly");
-    if (!tooManyLengths.empty() && !tooLong.empty())
+    if (!neverLearned.empty() && !tooLong.empty())
         next += ", and ";
-    if (!tooManyLengths.empty())
-        next += Named(tooManyLengths, "go on past %s with another button, or click Next",
+    if (!neverLearned.empty())
+        next += Named(neverLearned, "go on past %s with another button, or click Next",
                       "go on past %s with other buttons, or click Next");
     paragraphs.push_back(next + ".");
     return Join(paragraphs, "\n\n");
