@@ -182,6 +182,21 @@ TEST(IrLearning, ValuesSaturate)
     EXPECT_EQ(Learned(kFrame, Module::Long3000, 0)[1], 0);
     EXPECT_EQ(Learned(kFrame, Module::Long3000, 10'000'000)[1], 0xFF);
     EXPECT_EQ(Slice(Learned({600, 2'000'000, 600}, Module::Short), 3, 2), Hex("FFFF"));
+    // More lengths than time values, in few enough runs, so that they are grouped, and a space longer than any state.
+    std::vector<int> many;
+    for (int i = 0; i < 14; ++i)
+        many.insert(many.end(), {500, 1000 + 400 * (i / 2) + 20 * (i % 2)});
+    many.push_back(500);
+    int& gap = many[many.size() - 2];
+    gap = 2'000'000'000;
+    const Bytes grouped = Learned(many);
+    ASSERT_EQ(grouped[0] & 0x3F, 12);
+    EXPECT_EQ(Slice(grouped, 2, 3), Hex("FFFFFF")) << "the longest stays the longest";
+    EXPECT_EQ(LearnPulseTrain({38000, many}).refusal, LearnedRecord::Refusal::TooManyLengths);
+    gap = 11'000'000;
+    EXPECT_EQ(LearnPulseTrain({38000, many}).refusal, LearnedRecord::Refusal::None) << "11 s fits";
+    gap = 12'000'000;
+    EXPECT_EQ(LearnPulseTrain({38000, many}).refusal, LearnedRecord::Refusal::TooManyLengths) << "12 s plays shorter";
     EXPECT_FALSE(YRLearn(Module::Short).DoLearnFromSignal(CWObjSignal(), 38'000'000));
 }
 

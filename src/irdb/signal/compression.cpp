@@ -435,8 +435,8 @@ YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most
         const Group& group = groups[i];
         const std::uint32_t low = lengths[group.first];
         const std::uint32_t below = i > 0 ? lengths[groups[i - 1].end - 1] : 0;
-        m_lengths.push_back(grouped ? static_cast<std::uint32_t>(std::lround(group.step + kPlayedShort)) : low);
-        m_lowerBounds.push_back(i > 0 ? below + (low - below + 1) / 2 : 0);
+        m_lengths.push_back(grouped ? SaturatedCast<std::uint32_t>(std::round(group.step + kPlayedShort)) : low);
+        m_lowerBounds.push_back(i > 0 ? static_cast<std::uint32_t>(below + (std::uint64_t{low} - below + 1) / 2) : 0);
         m_lows.push_back(low);
         m_highs.push_back(lengths[group.end - 1]);
     }
