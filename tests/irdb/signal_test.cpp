@@ -182,7 +182,54 @@ TEST(IrLearning, ValuesSaturate)
     EXPECT_EQ(Learned(kFrame, Module::Long3000, 0)[1], 0);
     EXPECT_EQ(Learned(kFrame, Module::Long3000, 10'000'000)[1], 0xFF);
     EXPECT_EQ(Slice(Learned({600, 2'000'000, 600}, Module::Short), 3, 2), Hex("FFFF"));
+    // More lengths than time values, in few enough runs, so that they are grouped, and a space longer than any state.
+    std::vector<int> many;
+    for (int i = 0; i < 14; ++i)
+        many.insert(many.end(), {500, 1000 + 400 * (i / 2) + 20 * (i % 2)});
+    many.push_back(500);
+    int& gap = many[many.size() - 2];
+    gap = 2'000'000'000;
+    const Bytes grouped = Learned(many);
+    ASSERT_EQ(grouped[0] & 0x3F, 12);
+    EXPECT_EQ(Slice(grouped, 2, 3), Hex("FFFFFF")) << "the longest stays the longest";
+    EXPECT_EQ(LearnPulseTrain({38000, many}).refusal, LearnedRecord::Refusal::TooManyLengths);
+    gap = 11'000'000;
+    EXPECT_EQ(LearnPulseTrain({38000, many}).refusal, LearnedRecord::Refusal::None) << "11 s fits";
+    gap = 12'000'000;
+    EXPECT_EQ(LearnPulseTrain({38000, many}).refusal, LearnedRecord::Refusal::TooManyLengths) << "12 s plays shorter";
     EXPECT_FALSE(YRLearn(Module::Short).DoLearnFromSignal(CWObjSignal(), 38'000'000));
+}
+
+TEST(IrLearning, TimeValuesRoundToTheNearestCount)
+{
+    // 17.5 us a count: 430 us is 24.57 counts, 600 us 34.29, 440 us 25.14 and 2600 us 148.57.
+    EXPECT_EQ(Slice(Learned({430, 600, 440, 2600, 430}, Module::Short), 3, 8), Hex("0095 0022 0019 0019"));
+}
+
+TEST(IrLearning, ARecordIsCutAndItsTimeValuesRaised)
+{
+    // Time values 1, 2 and 3 are used once, five times and twice.
+    const Bytes record = Hex("03 6A 00C350 0007D0 0003E8 00 03 2223 3221 FF");
+    YRLearn learned(Module::Long3000);
+    const auto data = [&] { return Slice(learned.GetPtrLearnedData(), 0, 18); };
+    ASSERT_TRUE(learned.FromBuffer(record));
+    ASSERT_TRUE(learned.IncreaseTimeValue_Minimum());
+    EXPECT_EQ(data(), Hex("03 6A 00C351 0007D0 0003E9 00 03 2223 3221 FF"));
+    ASSERT_TRUE(learned.IncreaseTimeValue_Unit(-2));
+    EXPECT_EQ(data(), Hex("03 6A 00C34F 0007CE 0003E7 00 03 2223 3221 FF"));
+    ASSERT_TRUE(learned.FromBuffer(Hex("02 6A 0007D0 0003E8 00 01 1221 FF")) && learned.IncreaseTimeValue_Minimum());
+    EXPECT_EQ(Slice(learned.GetPtrLearnedData(), 0, 13), Hex("02 6A 0007D0 0003E9 00 01 1221 FF"))
+        << "of two used as often, the first stays";
+
+    ASSERT_TRUE(learned.FromBuffer(record));
+    for (const int unchanged : {16, 17, 200, 12, -1})
+        learned.TrimDataOffsetAfter(unchanged);
+    EXPECT_EQ(data(), Slice(record, 0, 18)) << "neither at nor after the end, nor before the bit data";
+    learned.TrimDataOffsetAfter(14);
+    EXPECT_EQ(data(), Hex("03 6A 00C350 0007D0 0003E8 00 01 2223 FF FF FF"));
+    CWObjSignal played;
+    ASSERT_TRUE(learned.ConvertAsObjSignal(played, false));
+    EXPECT_EQ(played.GetRuns().size(), 12u) << "the two pairs kept, played three times";
 }
 
 TEST(IrLearning, ConvertsBetweenTheTwoSizes)
@@ -214,7 +261,11 @@ TEST(IrLearning, ChecksWhatTheRemoteLearned)
     EXPECT_EQ(record[0], 0x13);
     EXPECT_FALSE(UDLearned(record, 3));
     EXPECT_FALSE(UDConversionLearnedData(ByteSpan(record).first(106), 1));
-    EXPECT_THAT(prompts.Texts(), ElementsAre("Incorrect learned data [E-OL1]", "Incorrect learned data [E-OC160]"));
+    record.back() = 0xFF;
+    EXPECT_FALSE(UDLearned(record, 2));
+    EXPECT_EQ(record.back(), 0x10) << "noted before the kind is checked";
+    EXPECT_THAT(prompts.Texts(), ElementsAre("Incorrect learned data [E-OL1]", "Incorrect learned data [E-OC160]",
+                                             "Incorrect learned data [E-OL2]"));
 
     record[1] = 106;
     EXPECT_EQ(UDC_SetDeltaFreqLearnedData(record, 0), 37.7f);

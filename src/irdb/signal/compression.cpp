@@ -274,9 +274,9 @@ bool MayPlayAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat)
 // Whether the pairs kept and then their repeated part over and over, as a held key sends them, give back every mark
 // and space that was heard: the first frame with the steps that it was heard with, and later ones as `steps` takes
 // them. The space after the last mark was not heard: the record's final gap stands for it. The repeated part ends in
-// a gap that parts frames, so that a row of like bits within a frame is not taken for one; and what plays after the
-// end of what was heard waits a gap, of 20 ms at least unless the repeated part was heard twice more whole: after a
-// single frame, or after two alike ones a short gap apart, as the halves of one frame may be, nothing plays again soon.
+// a gap that parts frames, so that a row of like bits within a frame is not taken for one. Where the record plays on
+// after the end of what was heard, it waits a gap of 20 ms at least there: after a single frame, or after two alike
+// ones a short gap apart, as the halves of one frame may be, nothing plays again soon.
 bool PlaysAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat, const YRLearnTimeStep& steps,
                   std::size_t firstFrameEnd, bool loosely)
 {
@@ -294,10 +294,7 @@ bool PlaysAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat, c
     }
     const std::size_t pairs = states.size() / 2;
     const std::size_t period = repeat.keep - repeat.from;
-    if (repeat.keep + kPlayedTurns * period <= pairs)
-        return true;
-    const bool heardTwiceAgain = pairs >= repeat.keep + 2 * period;
-    return lengths[stepOf(states.size() - 1)] >= (heardTwiceAgain ? kShortestGap : kShortestRepeatGap);
+    return repeat.keep + kPlayedTurns * period <= pairs || lengths[stepOf(states.size() - 1)] >= kShortestRepeatGap;
 }
 
 LearnedBits wl_StoreBits(std::span<const std::uint32_t> states, const YRLearnTimeStep& steps)
@@ -438,8 +435,8 @@ YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most
         const Group& group = groups[i];
         const std::uint32_t low = lengths[group.first];
         const std::uint32_t below = i > 0 ? lengths[groups[i - 1].end - 1] : 0;
-        m_lengths.push_back(grouped ? static_cast<std::uint32_t>(std::lround(group.step + kPlayedShort)) : low);
-        m_lowerBounds.push_back(i > 0 ? below + (low - below + 1) / 2 : 0);
+        m_lengths.push_back(grouped ? SaturatedCast<std::uint32_t>(std::round(group.step + kPlayedShort)) : low);
+        m_lowerBounds.push_back(i > 0 ? static_cast<std::uint32_t>(below + (std::uint64_t{low} - below + 1) / 2) : 0);
         m_lows.push_back(low);
         m_highs.push_back(lengths[group.end - 1]);
     }

@@ -20,9 +20,9 @@ public:
 
     std::size_t size() const { return m_lengths.size(); }
     std::uint32_t operator[](std::size_t index) const { return m_lengths[index]; }
-    // How far off the length may play at most, in units of 100 ns: `allowance` times its allowance, and unless not
-    // `capped`, never beyond what a receiver takes for it; with `laterLoosely`, a length of later frames only as far
-    // as a receiver takes it for itself.
+    // How far off the length may play at most, in units of 100 ns: `allowance` times its allowance, and when `capped`,
+    // never beyond what a receiver takes for it; with `laterLoosely`, a length of later frames as far as a receiver
+    // takes it for itself.
     double Reach(std::size_t index, double allowance, bool capped, bool laterLoosely) const;
     // How many times its allowance a length may play off before a receiver no longer takes it for itself.
     double Slack(std::size_t index) const { return m_tolerances[index] / m_allowances[index]; }

@@ -242,13 +242,18 @@ bool YRLearn::DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrier
     const auto carrier = carrierFrequency ? static_cast<float>(m_form.ticksPerMicrosecond * 1e9 / carrierFrequency) : 0;
     if (!Begin(static_cast<std::uint8_t>(layout.steps.size()), carrier))
         return false;
-    for (std::size_t i = 0; i < layout.steps.size(); ++i)
-        SetTimeValue(i, std::ceil(static_cast<double>(layout.steps[i]) / m_form.timeScale - 0.5));
+    // A length longer than a time value can hold plays as the longest that it can.
+    bool saturated = false;
+    for (std::size_t i = 0; i < layout.steps.size(); ++i) {
+        const double counts = std::ceil(static_cast<double>(layout.steps[i]) / m_form.timeScale - 0.5);
+        SetTimeValue(i, counts);
+        saturated = saturated || TimeValue(i) < counts;
+    }
     if (layout.bits.playOnce)
         m_record[0] |= kNoRepeat;
     StoreBits(layout.bits);
     m_fit.merged = layout.merged;
-    m_fit.mistimed = layout.mistimed;
+    m_fit.mistimed = layout.mistimed || saturated;
     return true;
 }
 
