@@ -228,9 +228,10 @@ std::size_t PlayedState(const Repeat& repeat, std::size_t state)
     return pair < repeat.keep ? state : 2 * (repeat.from + (pair - repeat.keep) % period) + state % 2;
 }
 
-// The ways to repeat, fewest pairs kept first, and of those, the shortest repeated part first. What is kept ends in a
-// gap, and what repeats begins where a frame does, or as far before it as the frames that follow it are long.
-std::vector<Repeat> RepeatsOf(std::span<const std::uint32_t> states)
+// The ways to repeat that keep no more than `most` pairs, fewest pairs kept first, and of those, the shortest repeated
+// part first. What is kept ends in a gap, and what repeats begins where a frame does, or as far before it as the frames
+// that follow it are long.
+std::vector<Repeat> RepeatsOf(std::span<const std::uint32_t> states, std::size_t most)
 {
     const std::size_t pairs = states.size() / 2;
     std::vector<std::size_t> starts{0};
@@ -238,7 +239,7 @@ std::vector<Repeat> RepeatsOf(std::span<const std::uint32_t> states)
         if (states[2 * pair + 1] >= kShortestGap)
             starts.push_back(pair + 1);
     std::vector<Repeat> repeats;
-    for (std::size_t k = 1; k < starts.size(); ++k) {
+    for (std::size_t k = 1; k < starts.size() && starts[k] <= most; ++k) {
         const std::size_t keep = starts[k];
         for (std::size_t from = 0; from < k; ++from)
             repeats.push_back({starts[from], keep});
@@ -473,7 +474,8 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
     const LearnedLengths whole(states, states.size(), firstFrameEnd);
     // Strict repeats first, then the signal whole, then the repeats as a receiver takes them.
     std::vector<Way> ways;
-    const std::vector<Repeat> repeatsOf = repeats && whole.size() >= 2 ? RepeatsOf(states) : std::vector<Repeat>();
+    const std::vector<Repeat> repeatsOf =
+        repeats && whole.size() >= 2 ? RepeatsOf(states, room(1)) : std::vector<Repeat>();
     for (const Repeat& repeat : repeatsOf)
         ways.push_back({repeat, false});
     ways.push_back({});
