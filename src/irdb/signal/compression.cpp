@@ -472,10 +472,12 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
 {
     const std::size_t firstFrameEnd = FirstFrameEnd(states);
     const LearnedLengths whole(states, states.size(), firstFrameEnd);
-    // Strict repeats first, then the signal whole, then the repeats as a receiver takes them.
+    // Strict repeats first, then the signal whole, then the repeats as a receiver takes them. A repeat that keeps more
+    // than any record holds is tried only as far as the first frame, to tell how long the signal is at the least.
     std::vector<Way> ways;
-    const std::vector<Repeat> repeatsOf =
-        repeats && whole.size() >= 2 ? RepeatsOf(states, room(1)) : std::vector<Repeat>();
+    const std::vector<Repeat> repeatsOf = repeats && whole.size() >= 2
+                                              ? RepeatsOf(states, std::max(room(1), firstFrameEnd / 2 + 1))
+                                              : std::vector<Repeat>();
     for (const Repeat& repeat : repeatsOf)
         ways.push_back({repeat, false});
     ways.push_back({});
