@@ -1,6 +1,7 @@
 // What the screens say, by real clicks, when a signal cannot be learned and when a button's function was taken away.
 
 #include "app/running_program.h"
+#include "app/teaching_road.h"
 #include "irdb/catalog/api.h"
 #include "irdb/signal/pulse_train.h"
 #include "link/usb_learning.h"
@@ -38,68 +39,7 @@ std::vector<int> HeldTooLong()
     return AsReceived(Signal({message, message}), 1, 80, 20);
 }
 
-class RefusedSignal : public testing::Test {
-protected:
-    RefusedSignal()
-    {
-        setenv("QZ_REMOTE", remote.c_str(), 1);
-        CreateFolder(remote);
-        program.emplace();
-        EXPECT_TRUE(UDC_GetPtrApiRtl().IsLoaded() || UDC_InitLib());
-    }
-    ~RefusedSignal() override { unsetenv("QZ_REMOTE"); }
-
-    const MovieUser& User() const { return program->user; }
-
-    void On(const char* title, std::initializer_list<const char*> items)
-    {
-        User().TakePicture(title);
-        program->On(title, items);
-    }
-
-    // From the first screen to the TV's brand.
-    void NameTheTv()
-    {
-        On("Set up your remote", {"Next"});
-        User().Type("TV");
-        User().Press(Key::kEnter);
-        User().Press(Key::kEnter);
-        On("What kind of device is each?", {"Next"});
-        On("Which devices have inputs to switch?", {"Next"});
-    }
-
-    // A SAMSUNG TV whose buttons are tried on the remote.
-    void TryTheButtons()
-    {
-        NameTheTv();
-        On("What brand is your TV?", {"SAMSUNG", "Next"});
-        On("What model is your TV?", {"LN40C530", "Next"});
-        On("Test your TV now?", {"Test now", "Next"});
-    }
-
-    void Point(const CString& name, const CString& signal) const { PutFile(remote + "learn/" + name, signal); }
-
-    // The code of the button of that key of the TV, empty when it has none.
-    Bytes Code(int key)
-    {
-        const R2DKLActionList actions = CWDevice::Load(program->dialog.Wizard())
-                                            .GetButtonByWizardButtonIndex(key, false)
-                                            .GetBeforeActionList(false);
-        return actions.HasIRCode() ? ToBytes(actions.GetActionIRCodeAt(0).GetPtrData()) : Bytes{};
-    }
-
-    static bool PumpLongUntil(const std::function<bool()>& condition)
-    {
-        for (int round = 0; round < 3 && !condition(); ++round)
-            PumpUntil(condition);
-        return condition();
-    }
-
-    const PrivateFolder folder;
-    const CString remote = folder / "remote/";
-    RecordedPrompts prompts;
-    std::optional<RunningProgram> program;
-};
+class RefusedSignal : public TeachingRoad {};
 
 } // namespace
 
@@ -115,7 +55,7 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
     ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == "50"; }));
     Point("power.txt", "carrier 38000\n+3400 -1700 +430 -1290 +430 -430 +430 -1290 +430\n");
     ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("ba50") == "1"; }));
-    const Bytes power = Code(50);
+    const Bytes power = LearnedCode(50);
 
     const char* const tooLong =
         "%s cannot learn this signal: it is too long. A learned button keeps up to %d marks and "
@@ -165,7 +105,7 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.text.str());
         const CString key = refusal.key;
-        const Bytes kept = Code(ToInt(key.str()));
+        const Bytes kept = LearnedCode(ToInt(key.str()));
         User().Click("key " + key);
         ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == key; }));
         Point(Format("refused %d.txt", shown), refusal.signal);
@@ -175,13 +115,13 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
         User().Click("OK");
         EXPECT_EQ(User().TextOf("learning button"), Format("For the button %s", refusal.label));
         EXPECT_FALSE(User().Sees("RETRY"));
-        EXPECT_EQ(Code(ToInt(key.str())), kept);
+        EXPECT_EQ(LearnedCode(ToInt(key.str())), kept);
         // Once what the press came to has stood its time, the remote does not listen for the same button again.
         clock.Advance(CUsbLearning::kShowMilliseconds);
         QTest::qWait(300);
         EXPECT_NE(program->Variable("lbtn"), key);
     }
-    EXPECT_EQ(Code(50), power);
+    EXPECT_EQ(LearnedCode(50), power);
     EXPECT_EQ(program->Variable("ba57"), "0");
     User().TakePicture("after the refusals");
 }
@@ -230,7 +170,7 @@ TEST_F(RefusedSignal, TheSearchNamesWhatCannotBeLearnedAndWhatItsButtonKeeps)
     ASSERT_TRUE(heard("1|1|0|0|0"));
     On("Teach the remote five buttons of your TV", {"Next"});
     On("Which code set works your TV?", {"Back"});
-    const Bytes power = Code(50);
+    const Bytes power = LearnedCode(50);
     ASSERT_FALSE(power.empty());
     On("Teach the remote five buttons of your TV", {});
     Point("2.txt", FourteenNibbles());
@@ -243,7 +183,7 @@ TEST_F(RefusedSignal, TheSearchNamesWhatCannotBeLearnedAndWhatItsButtonKeeps)
     User().TakePicture("search, keeps its code");
     EXPECT_EQ(User().TextOf("popup text"), Format(box, "keeps the code that it had."));
     User().Click("OK");
-    EXPECT_EQ(Code(50), power);
+    EXPECT_EQ(LearnedCode(50), power);
     On("Which buttons does your TV need?", {"Next"});
     On("Teach the remote your TV's buttons", {});
     EXPECT_EQ(program->Variable("ba50"), "0") << "POWER ON has its cross";
