@@ -334,16 +334,6 @@ std::vector<std::vector<int>> FramesOf(const std::vector<int>& durations)
     return frames;
 }
 
-template <typename Code>
-std::string CodeText(const Code& code)
-{
-    std::ostringstream text;
-    if constexpr (std::is_integral_v<Code>)
-        text << "0x" << std::hex;
-    text << code;
-    return text.str();
-}
-
 // What a format's decoder reads from each frame of a signal, "nothing" where it reads no code.
 using ReadFrames = std::function<std::vector<std::string>(const std::vector<int>& durations, int stretch)>;
 
@@ -354,7 +344,7 @@ ReadFrames FramesReadBy(std::optional<Code> (*decode)(published::Durations, int)
         std::vector<std::string> read;
         for (const std::vector<int>& frame : FramesOf(durations)) {
             const std::optional<Code> code = decode(frame, stretch);
-            read.push_back(code ? CodeText(*code) : "nothing");
+            read.push_back(code ? published::CodeText(*code) : "nothing");
         }
         return read;
     };

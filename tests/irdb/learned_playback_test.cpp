@@ -555,16 +555,6 @@ TEST(LearnedPlayback, HeldFramesWithCoarserJitterAreStillKept)
 
 namespace {
 
-template <typename Code>
-std::string Text(const Code& code)
-{
-    std::ostringstream text;
-    if constexpr (std::is_integral_v<Code>)
-        text << "0x" << std::hex;
-    text << code;
-    return text.str();
-}
-
 // A frame as it is sent, and what is wrong with it as a decoder reads it back from durations played for it, if
 // anything.
 struct Sent {
@@ -579,7 +569,7 @@ Sent Sends(Frame frame, std::optional<Code> (*decode)(Durations, int), Code code
                 const std::optional<Code> read = decode(played, stretch);
                 if (!read)
                     return std::string("reads nothing");
-                return *read == code ? std::string() : "reads " + Text(*read) + " for " + Text(code);
+                return *read == code ? std::string() : "reads " + CodeText(*read) + " for " + CodeText(code);
             }};
 }
 

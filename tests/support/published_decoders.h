@@ -17,10 +17,24 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <sstream>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace published {
+
+// A code as the messages of tests show it: a number in hex, anything else as it prints itself.
+template <typename Code>
+std::string CodeText(const Code& code)
+{
+    std::ostringstream text;
+    if constexpr (std::is_integral_v<Code>)
+        text << "0x" << std::hex;
+    text << code;
+    return text.str();
+}
 
 using Durations = std::span<const int>;
 
