@@ -139,13 +139,7 @@ TEST_F(RefusedSignal, TheSearchNamesWhatCannotBeLearnedAndWhatItsButtonKeeps)
                             "a learned button can hold. A key that cannot be learned sends the same signal each time "
                             "that it is pressed.\n\nPOWER ON %s The next screens show POWER ON with a cross, among "
                             "the buttons to teach: there, go on past POWER ON with another button, or click Next.";
-    NameTheTv();
-    On("What brand is your TV?", {"ZENITH", "Next"});
-    On("What model is your TV?", {});
-    User().Type("Z-27");
-    User().Click("Next");
-    User().Click("Enter");
-    On("How shall the remote learn your TV?", {"Find its codes", "Next"});
+    FindTheCodesOfAnUnknownModel();
 
     Point("0.txt", FourteenNibbles());
     Point("1.txt", unknownCode(0x3C));
