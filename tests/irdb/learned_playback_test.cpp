@@ -109,13 +109,27 @@ TEST(LearnedPlayback, EachFrameAndGapPlaysAsHeardOrTheSignalIsRefusedWhole)
     }
 }
 
-// A press too long for a learned button says whether a briefer one may fit: its first frame alone does.
+// A press too long for a learned button says whether a briefer one may fit: what it sends up to the first frame that
+// repeats an earlier one does. Its numbers are what was heard against what a record holds. Where nothing repeats, no
+// press sends less.
 TEST(LearnedPlayback, ARefusalAsTooLongSaysWhetherABrieferPressFits)
 {
-    const std::vector<Frame> held = DifferentMessages();
-    EXPECT_EQ(LearnPulseTrain({38000, AsReceived(Signal(held), 2)}).refusal, Refusal::TooLong);
-    EXPECT_TRUE(LearnPulseTrain({38000, AsReceived(Signal({held.front()}), 2)}));
-    EXPECT_EQ(LearnPulseTrain({38000, AsReceived(Signal({LongMessage(599)}), 2)}).refusal, Refusal::FirstFrameTooLong);
+    // A key held for fifteen frames and then let go, when the remote sends a frame of its own.
+    std::vector<Frame> held(15, Sony(12, 0x12, 0x01));
+    held.push_back(Sony(12, 0x6D, 0x1E));
+    const std::vector<int> heard = AsReceived(Signal(held), 2);
+    const LearnedRecord learned = LearnPulseTrain({38000, heard});
+    EXPECT_EQ(learned.refusal, Refusal::TooLong);
+    EXPECT_EQ(learned.needed, heard.size());
+    EXPECT_LT(learned.room, learned.needed);
+    EXPECT_TRUE(LearnPulseTrain({38000, AsReceived(Signal({held[0], held[1], held.back()}), 2)}));
+
+    for (const std::vector<Frame>& sentOnce : {DifferentMessages(), std::vector{LongMessage(599)}}) {
+        const LearnedRecord refused = LearnPulseTrain({38000, AsReceived(Signal(sentOnce), 2)});
+        EXPECT_EQ(refused.refusal, Refusal::FirstFrameTooLong);
+        EXPECT_EQ(refused.needed, Signal(sentOnce).size());
+        EXPECT_LT(refused.room, refused.needed);
+    }
 }
 
 TEST(LearnedPlayback, ASingleFrameIsKeptWholeAndPlaysOnce)

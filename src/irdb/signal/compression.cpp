@@ -56,20 +56,29 @@ struct Group {
     double step;
 };
 
+// What the error of a length counts against where steps to spare go: a gap's own allowance, a quarter, and for any
+// other length 50 us, since a receiver spreads short and long lengths alike and a decoder tells them apart by as
+// many microseconds.
+double SpareUnit(const LearnedLengths& lengths, std::size_t index)
+{
+    return lengths.IsGap(index) ? lengths.AllowanceOf(index) : 500.0;
+}
+
 // What a step must keep to: each of its lengths within `allowance` times their allowance, or without `capped`, even
 // beyond what a receiver takes for the same, and with `laterLoosely`, a length of later frames only as a receiver
-// takes it; none but a gap further than `spread` from it; and with `byRuns`, the lengths of one run only.
+// takes it; none further than `closeness` times its own allowance from it; and with `byRuns`, the lengths of one run
+// only.
 struct Limits {
     double allowance = 1;
     bool capped = true;
     bool byRuns = true;
     bool laterLoosely = false;
-    double spread = kUnbounded;
+    double closeness = kUnbounded;
 
     double Reach(const LearnedLengths& lengths, std::size_t index) const
     {
         const double reach = lengths.Reach(index, allowance, capped, laterLoosely);
-        return lengths.IsGap(index) ? reach : std::min(reach, spread);
+        return std::min(reach, closeness * SpareUnit(lengths, index) - kRoundedOff);
     }
 };
 
@@ -110,20 +119,13 @@ private:
     double m_high;
 };
 
-// How far the step of a group plays its farthest length off, in units of 100 ns, gaps between frames aside.
-double SpreadOf(const LearnedLengths& lengths, const Group& group)
+// How far the step of a group plays its farthest length off, in times that length's own allowance.
+double OffnessOf(const LearnedLengths& lengths, const Group& group)
 {
-    double spread = 0;
+    double off = 0;
     for (std::size_t i = group.first; i < group.end; ++i)
-        if (!lengths.IsGap(i))
-            spread = std::max(spread, std::abs(group.step - lengths[i]));
-    return spread;
-}
-
-// How far off a group plays: gaps aside, and then with them.
-std::pair<double, double> OffnessOf(const LearnedLengths& lengths, const Group& group)
-{
-    return {SpreadOf(lengths, group), std::max(group.step - lengths[group.first], lengths[group.end - 1] - group.step)};
+        off = std::max(off, std::abs(group.step - lengths[i]) / SpareUnit(lengths, i));
+    return off;
 }
 
 // The fewest groups that keep to the limits, each taking as many lengths as it can: since a group that keeps to them
@@ -177,41 +179,76 @@ std::pair<Group, Group> Split(const LearnedLengths& lengths, const Limits& limit
     return *best;
 }
 
-// The least allowance, up to `loosest`, at which the lengths need no more than that many steps, known to a
-// thousandth.
-double LeastAllowance(const LearnedLengths& lengths, Limits limits, double loosest, std::size_t steps)
+// The least value of one of the limits, `allowance` or `closeness`, from what it is up to `loosest`, at which the
+// lengths need no more than that many steps, known to a thousandth.
+double LeastOf(double Limits::*limit, const LearnedLengths& lengths, Limits limits, double loosest, std::size_t steps)
 {
     constexpr double kPrecision = 1e-3;
-    double tooLittle = limits.allowance;
+    double tooLittle = limits.*limit;
     double enough = loosest;
     while (enough - tooLittle > enough * kPrecision) {
-        limits.allowance = (tooLittle + enough) / 2;
-        (NeedMore(lengths, limits, steps) ? tooLittle : enough) = limits.allowance;
+        limits.*limit = (tooLittle + enough) / 2;
+        (NeedMore(lengths, limits, steps) ? tooLittle : enough) = limits.*limit;
     }
     return enough;
 }
 
-// Where the first frame ends: at its first gap, unless a gap of 20 ms or more follows as the next and what lies
-// between them is no frame like the one before, each length within 100 us of its like, a gap within a quarter, as the
-// second half of a frame is not; or with the signal.
-std::size_t FirstFrameEnd(std::span<const std::uint32_t> states)
+// The states at which the frames of a signal begin: the first, and each after a space of 5 ms or more.
+std::vector<std::size_t> FrameStarts(std::span<const std::uint32_t> states)
 {
-    std::vector<std::size_t> gaps;
-    for (std::size_t state = 1; state + 1 < states.size() && gaps.size() < 2; state += 2)
+    std::vector<std::size_t> starts{0};
+    for (std::size_t state = 1; state + 1 < states.size(); state += 2)
         if (states[state] >= kShortestGap)
-            gaps.push_back(state);
-    if (gaps.empty())
-        return states.size();
-    if (gaps.size() < 2 || states[gaps[0]] >= kShortestRepeatGap || states[gaps[1]] < kShortestRepeatGap)
-        return gaps[0];
-    const std::size_t size = gaps[0] + 1;
-    constexpr double kAlike = 1000;
-    bool alike = gaps[1] + 1 == 2 * size;
-    for (std::size_t state = 0; alike && state < gaps[0]; ++state) {
-        const double off = std::abs(static_cast<double>(states[state]) - states[size + state]);
-        alike = off <= (states[state] >= kShortestGap ? states[state] / 4.0 : kAlike);
+            starts.push_back(state + 1);
+    return starts;
+}
+
+// Whether a receiver takes a length heard in a later frame for the one heard at its place before: a gap for a gap,
+// and a mark as long, within a quarter; any other within 100 us of it, or in the run of lengths that it spreads into.
+class LikeLengths {
+public:
+    explicit LikeLengths(std::span<const std::uint32_t> states) : m_lengths(states, states.size(), states.size()) {}
+
+    bool operator()(std::uint32_t before, std::uint32_t heard) const
+    {
+        constexpr double kAlike = 1000;
+        const double off = std::abs(static_cast<double>(heard) - before);
+        if (before >= kShortestGap || heard >= kShortestGap)
+            return before >= kShortestGap && heard >= kShortestGap && off <= before / 4.0;
+        return off <= kAlike || m_lengths.RunOfLength(before) == m_lengths.RunOfLength(heard);
     }
-    return alike ? gaps[0] : gaps[1];
+
+private:
+    LearnedLengths m_lengths;
+};
+
+// Whether a receiver takes frame `later` of a signal for frame `before`, each length for its like up to the gap that
+// ends them, of whatever length. A release may cut the last frame short.
+bool RepeatsFrame(std::span<const std::uint32_t> states, const LikeLengths& alike, std::span<const std::size_t> starts,
+                  std::size_t before, std::size_t later)
+{
+    const std::size_t size = starts[before + 1] - starts[before] - 1;
+    const bool last = later + 1 == starts.size();
+    const std::size_t heard = (last ? states.size() : starts[later + 1]) - starts[later] - 1;
+    if (last ? heard == 0 || heard > size : heard != size)
+        return false;
+    for (std::size_t place = 0; place < heard; ++place)
+        if (!alike(states[starts[before] + place], states[starts[later] + place]))
+            return false;
+    return true;
+}
+
+// Where what the key sends once ends, however briefly it is pressed: its frames or parts up to the first that repeats
+// an earlier one, or the whole signal.
+std::size_t SentOnceEnd(std::span<const std::uint32_t> states)
+{
+    const LikeLengths alike(states);
+    const std::vector<std::size_t> starts = FrameStarts(states);
+    for (std::size_t later = 1; later < starts.size(); ++later)
+        for (std::size_t before = 0; before < later; ++before)
+            if (RepeatsFrame(states, alike, starts, before, later))
+                return starts[later];
+    return states.size();
 }
 
 // The pairs kept, and the first of them that plays again after the last, over and over.
@@ -234,10 +271,9 @@ std::size_t PlayedState(const Repeat& repeat, std::size_t state)
 std::vector<Repeat> RepeatsOf(std::span<const std::uint32_t> states, std::size_t most)
 {
     const std::size_t pairs = states.size() / 2;
-    std::vector<std::size_t> starts{0};
-    for (std::size_t pair = 0; pair + 1 < pairs; ++pair)
-        if (states[2 * pair + 1] >= kShortestGap)
-            starts.push_back(pair + 1);
+    std::vector<std::size_t> starts = FrameStarts(states);
+    for (std::size_t& start : starts)
+        start /= 2;
     std::vector<Repeat> repeats;
     for (std::size_t k = 1; k < starts.size() && starts[k] <= most; ++k) {
         const std::size_t keep = starts[k];
@@ -273,13 +309,13 @@ bool MayPlayAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat)
 }
 
 // Whether the pairs kept and then their repeated part over and over, as a held key sends them, give back every mark
-// and space that was heard: the first frame with the steps that it was heard with, and later ones as `steps` takes
-// them. The space after the last mark was not heard: the record's final gap stands for it. The repeated part ends in
-// a gap that parts frames, so that a row of like bits within a frame is not taken for one. Where the record plays on
-// after the end of what was heard, it waits a gap of 20 ms at least there: after a single frame, or after two alike
-// ones a short gap apart, as the halves of one frame may be, nothing plays again soon.
+// and space that was heard: what the key sends once with the steps that it was heard with, and later frames as
+// `steps` takes them. The space after the last mark was not heard: the record's final gap stands for it. The repeated
+// part ends in a gap that parts frames, so that a row of like bits within a frame is not taken for one. Where the
+// record plays on after the end of what was heard, a frame heard to repeat goes on with the gap that it was heard
+// with; but nothing plays again within 20 ms after what the key sends once.
 bool PlaysAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat, const YRLearnTimeStep& steps,
-                  std::size_t firstFrameEnd, bool loosely)
+                  std::size_t sentOnceEnd, bool loosely)
 {
     const std::vector<std::uint32_t>& lengths = steps.GetLengths();
     const auto stepOf = [&](std::size_t state) {
@@ -289,13 +325,55 @@ bool PlaysAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat, c
         return false;
     for (std::size_t state = 2 * repeat.keep; state + 1 < states.size(); ++state) {
         const std::size_t step = stepOf(state);
-        if (state < firstFrameEnd ? step != static_cast<std::size_t>(steps.IndexOf(states[state]))
-                                  : !steps.TakesFor(step, states[state], loosely))
+        if (state < sentOnceEnd ? step != static_cast<std::size_t>(steps.IndexOf(states[state]))
+                                : !steps.TakesFor(step, states[state], loosely))
             return false;
     }
     const std::size_t pairs = states.size() / 2;
     const std::size_t period = repeat.keep - repeat.from;
-    return repeat.keep + kPlayedTurns * period <= pairs || lengths[stepOf(states.size() - 1)] >= kShortestRepeatGap;
+    return repeat.keep + kPlayedTurns * period <= pairs || sentOnceEnd < states.size() ||
+           lengths[stepOf(states.size() - 1)] >= kShortestRepeatGap;
+}
+
+// Whether a repeat plays later frames as another code than the one heard in them: from some frame on, the step that
+// plays a place takes what was heard there in each frame only as a length astray, on the same side, where the step
+// stands for lengths enough to show how far a receiver spreads them. A length astray is one place of one frame; the
+// same difference at the same place of the frames after it makes them another code, which a repeat of what was kept
+// would play as the code kept.
+bool PlaysAnotherCode(std::span<const std::uint32_t> states, const Repeat& repeat, const YRLearnTimeStep& steps)
+{
+    constexpr std::size_t kSpreadShown = 3;
+    constexpr std::size_t kFramesShown = 3;
+    // Of each place of the repeated part: how many frames in a row, up to the last heard, took it astray, and on
+    // which side.
+    const std::size_t period = repeat.keep - repeat.from;
+    std::vector<std::pair<std::size_t, bool>> streaks(2 * period);
+    for (std::size_t state = 2 * repeat.keep; state + 1 < states.size(); ++state) {
+        const std::size_t played = PlayedState(repeat, state);
+        const auto step = static_cast<std::size_t>(steps.IndexOf(states[played]));
+        auto& [streak, longer] = streaks[played - 2 * repeat.from];
+        const bool isLonger = states[state] > steps.GetLengths()[step];
+        if (steps.TakesWithinRun(step, states[state]) || steps.LengthsOfRun(step) < kSpreadShown)
+            streak = 0;
+        else
+            streak = streak > 0 && longer == isLonger ? streak + 1 : 1;
+        longer = isLonger;
+    }
+    return std::ranges::any_of(streaks, [](const auto& streak) { return streak.first >= kFramesShown; });
+}
+
+// How far off the steps play the later frames, kept or repeated, at the most, in times what a receiver takes for the
+// same.
+double LaterOffness(std::span<const std::uint32_t> states, const Repeat& repeat, const YRLearnTimeStep& steps,
+                    std::size_t sentOnceEnd)
+{
+    const std::vector<std::uint32_t>& lengths = steps.GetLengths();
+    double off = 0;
+    for (std::size_t state = sentOnceEnd; state + 1 < states.size(); ++state) {
+        const std::uint32_t played = lengths[steps.IndexOf(states[PlayedState(repeat, state)])];
+        off = std::max(off, std::abs(static_cast<double>(played) - states[state]) / Tolerance(states[state]));
+    }
+    return off;
 }
 
 LearnedBits wl_StoreBits(std::span<const std::uint32_t> states, const YRLearnTimeStep& steps)
@@ -343,15 +421,30 @@ LearnedLayout LaidOut(std::span<const std::uint32_t> states, const YRLearnTimeSt
     return layout;
 }
 
+// What the key sends however briefly it is pressed, and whether a record holds it, of a signal that no record holds:
+// laid out alone, ending in the longest space before its end, as a receiver passes a signal.
+LearnedLayout::Briefest BriefestOf(std::span<const std::uint32_t> states, std::size_t sentOnceEnd,
+                                   const LearnedLayout& layout, const LearnedRoom& room, bool repeats)
+{
+    const auto statesOfRoom = [&](std::size_t steps) { return std::max<std::size_t>(2 * room(steps), 1) - 1; };
+    if (sentOnceEnd == states.size())
+        return {states.size() - 1, statesOfRoom(layout.steps.size()), false};
+    std::vector<std::uint32_t> once(states.begin(), states.begin() + static_cast<std::ptrdiff_t>(sentOnceEnd));
+    for (std::size_t state = 1; state + 1 < once.size(); state += 2)
+        once.back() = std::max(once.back(), once[state]);
+    const LearnedLayout alone = wl_LayOut(once, room, repeats);
+    return {once.size() - 1, statesOfRoom(alone.steps.size()), !alone.briefest};
+}
+
 } // namespace
 
-LearnedLengths::LearnedLengths(std::span<const std::uint32_t> states, std::size_t end, std::size_t firstFrameEnd)
+LearnedLengths::LearnedLengths(std::span<const std::uint32_t> states, std::size_t end, std::size_t sentOnceEnd)
 {
-    const std::size_t taken = std::min(states.size(), std::max(end, firstFrameEnd));
+    const std::size_t taken = std::min(states.size(), std::max(end, sentOnceEnd));
     // Each state's length, whether it lies after the first frame, and whether it is a gap between frames.
     std::vector<std::tuple<std::uint32_t, bool, bool>> heard;
     for (std::size_t state = 0; state < taken; ++state)
-        heard.emplace_back(states[state], state >= firstFrameEnd, state % 2 == 1 && states[state] >= kShortestGap);
+        heard.emplace_back(states[state], state >= sentOnceEnd, state % 2 == 1 && states[state] >= kShortestGap);
     std::ranges::sort(heard);
     for (const auto& [length, later, gap] : heard) {
         const double allowance = gap ? length / 4.0 : Allowance(length);
@@ -370,6 +463,12 @@ LearnedLengths::LearnedLengths(std::span<const std::uint32_t> states, std::size_
     }
 }
 
+std::size_t LearnedLengths::RunOfLength(std::uint32_t length) const
+{
+    const auto at = std::ranges::lower_bound(m_lengths, length);
+    return m_runs[std::min(static_cast<std::size_t>(at - m_lengths.begin()), m_runs.size() - 1)];
+}
+
 double LearnedLengths::Reach(std::size_t index, double allowance, bool capped, bool laterLoosely) const
 {
     const double reach = laterLoosely && m_later[index] ? m_tolerances[index] : allowance * m_allowances[index];
@@ -386,6 +485,9 @@ YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most
     const std::size_t steps = std::clamp<std::size_t>(most, 1, kMostSteps);
     // Lengths of later frames play only as a receiver takes them, where the steps do not play them closer anyway.
     Limits limits{.laterLoosely = true};
+    double slack = 1;
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        slack = std::max(slack, lengths.Slack(i));
     m_apart = lengths.Runs() <= steps;
     m_within = m_apart && !NeedMore(lengths, {.allowance = kUnbounded, .laterLoosely = true}, steps);
     if (!m_within) {
@@ -395,32 +497,23 @@ YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most
         double enough = 2;
         while (NeedMore(lengths, {enough, false, m_apart}, steps))
             enough *= 2;
-        limits.allowance = LeastAllowance(lengths, limits, enough, steps);
+        limits.allowance = LeastOf(&Limits::allowance, lengths, limits, enough, steps);
     } else if (NeedMore(lengths, limits, steps)) {
         // Too few steps to play the first frame within its allowance: it plays as close as they can.
-        double slack = 1;
-        for (std::size_t i = 0; i < lengths.size(); ++i)
-            slack = std::max(slack, lengths.Slack(i));
-        limits.allowance = LeastAllowance(lengths, limits, slack, steps);
+        limits.allowance = LeastOf(&Limits::allowance, lengths, limits, slack, steps);
     }
     m_firstFrameClose = m_within && limits.allowance == 1;
     m_close = m_firstFrameClose && !NeedMore(lengths, {.laterLoosely = false}, steps);
-    if (lengths.size() <= steps) {
-        limits.spread = 0;
-    } else {
-        // The least spread, in whole units, at which that many steps stand for the lengths.
-        double tooLittle = 0;
-        double enough = 0;
-        for (const Group& group : GroupAt(lengths, limits))
-            enough = std::max(enough, std::ceil(SpreadOf(lengths, group)));
-        while (enough - tooLittle > 1) {
-            limits.spread = std::floor((tooLittle + enough) / 2);
-            (NeedMore(lengths, limits, steps) ? tooLittle : enough) = limits.spread;
-        }
-        limits.spread = enough;
-    }
+    // Steps to spare go where they make the largest error smallest, gaps included; a signal of no more lengths than
+    // steps gives each length its own.
+    double loosest = 0;
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        loosest = std::max(loosest, (limits.Reach(lengths, i) + kRoundedOff) / SpareUnit(lengths, i));
+    limits.closeness = 0;
+    if (lengths.size() > steps)
+        limits.closeness = LeastOf(&Limits::closeness, lengths, limits, loosest, steps);
     std::vector<Group> groups = GroupAt(lengths, limits);
-    // Where the spread left a step over, it splits the group that plays farthest off.
+    // Where a step is left over, it splits the group that plays farthest off.
     while (groups.size() < steps) {
         const auto worst = std::ranges::max_element(groups, std::less(),
                                                     [&](const Group& group) { return OffnessOf(lengths, group); });
@@ -440,6 +533,8 @@ YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most
         m_lowerBounds.push_back(i > 0 ? static_cast<std::uint32_t>(below + (std::uint64_t{low} - below + 1) / 2) : 0);
         m_lows.push_back(low);
         m_highs.push_back(lengths[group.end - 1]);
+        m_counts.push_back(group.end - group.first);
+        m_runs.push_back(lengths.RunOf(group.first));
     }
 }
 
@@ -468,15 +563,32 @@ bool YRLearnTimeStep::TakesFor(std::size_t step, std::uint32_t heard, bool loose
     return loosely ? near(notToldApart) || off <= kStray - kRoundedOff : near(MayShare);
 }
 
+std::size_t YRLearnTimeStep::LengthsOfRun(std::size_t step) const
+{
+    std::size_t lengths = 0;
+    for (std::size_t other = 0; other < m_lengths.size(); ++other)
+        lengths += m_runs[other] == m_runs[step] ? m_counts[other] : 0;
+    return lengths;
+}
+
+bool YRLearnTimeStep::TakesWithinRun(std::size_t step, std::uint32_t heard) const
+{
+    for (std::size_t other = 0; other < m_lengths.size(); ++other)
+        if (m_runs[other] == m_runs[step] && TakesFor(other, heard, false))
+            return true;
+    return false;
+}
+
 LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom& room, bool repeats)
 {
-    const std::size_t firstFrameEnd = FirstFrameEnd(states);
-    const LearnedLengths whole(states, states.size(), firstFrameEnd);
+    const std::size_t sentOnceEnd = SentOnceEnd(states);
+    const LearnedLengths whole(states, states.size(), sentOnceEnd);
     // Strict repeats first, then the signal whole, then the repeats as a receiver takes them. A repeat that keeps more
-    // than any record holds is tried only as far as the first frame, to tell how long the signal is at the least.
+    // than any record holds is tried only as far as what the key sends once, to tell how long the signal is at the
+    // least.
     std::vector<Way> ways;
     const std::vector<Repeat> repeatsOf = repeats && whole.size() >= 2
-                                              ? RepeatsOf(states, std::max(room(1), firstFrameEnd / 2 + 1))
+                                              ? RepeatsOf(states, std::max(room(1), sentOnceEnd / 2 + 1))
                                               : std::vector<Repeat>();
     for (const Repeat& repeat : repeatsOf)
         ways.push_back({repeat, false});
@@ -486,19 +598,21 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
 
     const auto plays = [&](const Way& way, const YRLearnTimeStep& steps) {
         return steps.KeepsApart() && steps.PlaysWithin() &&
-               (!way.repeat || PlaysAsHeard(states, *way.repeat, steps, firstFrameEnd, way.loosely));
+               (!way.repeat || (PlaysAsHeard(states, *way.repeat, steps, sentOnceEnd, way.loosely) &&
+                                !(way.loosely && PlaysAnotherCode(states, *way.repeat, steps))));
     };
     // Of the ways that would play as heard with more steps than fit, the one with the fewest pairs, for its record to
     // cut.
     std::optional<std::pair<Way, std::size_t>> tooLong;
-    // A way whose first frame plays within its allowance comes first; only where none does, one that plays it as
-    // close as it can.
+    // A way whose first frames play within their allowance comes first; only where none does, one that plays them as
+    // close as it can. Of the repeats as a receiver takes them, the one that plays the later frames closest.
     for (const bool firstFrameClose : {true, false}) {
+        std::optional<std::tuple<double, Way, YRLearnTimeStep>> closest;
         for (const Way& way : ways) {
             if (way.repeat && !MayPlayAsHeard(states, *way.repeat))
                 continue;
             const std::size_t kept = way.repeat ? way.repeat->keep : states.size() / 2;
-            const LearnedLengths lengths = way.repeat ? LearnedLengths(states, 2 * kept, firstFrameEnd) : whole;
+            const LearnedLengths lengths = way.repeat ? LearnedLengths(states, 2 * kept, sentOnceEnd) : whole;
             // As many steps as fit play the lengths closest. Fewer, which may be needed to play them as heard, are
             // tried only while they still play each length within its allowance.
             std::size_t fitting = YRLearnTimeStep::kMostSteps;
@@ -506,12 +620,18 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
                 --fitting;
             const std::size_t most = std::min(fitting, lengths.size());
             for (std::size_t fewer = most; fewer > 0; --fewer) {
-                const YRLearnTimeStep steps(lengths, fewer);
+                YRLearnTimeStep steps(lengths, fewer);
                 if (!steps.KeepsApart() || !steps.PlaysWithin() || (fewer < most && !steps.PlaysClose()) ||
                     (firstFrameClose && !steps.PlaysFirstFrameClose()))
                     break;
-                if (plays(way, steps))
+                if (!plays(way, steps))
+                    continue;
+                if (!way.loosely)
                     return LaidOut(states, steps, way, repeats);
+                const double off = LaterOffness(states, *way.repeat, steps, sentOnceEnd);
+                if (!closest || off < std::get<0>(*closest))
+                    closest.emplace(off, way, std::move(steps));
+                break;
             }
             if (fitting < YRLearnTimeStep::kMostSteps && (!tooLong || kept < tooLong->second)) {
                 const YRLearnTimeStep fewest(lengths, YRLearnTimeStep::Fewest(lengths));
@@ -519,11 +639,17 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
                     tooLong = {way, kept};
             }
         }
+        if (closest)
+            return LaidOut(states, std::get<2>(*closest), std::get<1>(*closest), repeats);
     }
+    LearnedLayout layout;
     if (tooLong) {
         const Way& way = tooLong->first;
-        const LearnedLengths lengths(states, way.repeat ? 2 * way.repeat->keep : states.size(), firstFrameEnd);
-        return LaidOut(states, YRLearnTimeStep(lengths, YRLearnTimeStep::Fewest(lengths)), way, repeats);
+        const LearnedLengths lengths(states, way.repeat ? 2 * way.repeat->keep : states.size(), sentOnceEnd);
+        layout = LaidOut(states, YRLearnTimeStep(lengths, YRLearnTimeStep::Fewest(lengths)), way, repeats);
+    } else {
+        layout = LaidOut(states, YRLearnTimeStep(whole, YRLearnTimeStep::kMostSteps), {}, repeats);
     }
-    return LaidOut(states, YRLearnTimeStep(whole, YRLearnTimeStep::kMostSteps), {}, repeats);
+    layout.briefest = BriefestOf(states, sentOnceEnd, layout, room, repeats);
+    return layout;
 }

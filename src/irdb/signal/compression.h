@@ -3,6 +3,7 @@
 #include "platform/bytes.h"
 
 #include <functional>
+#include <optional>
 
 // The different lengths of the marks and spaces that a record plays, shortest first, with how far from each a time
 // step may lie and which of them a receiver tells apart.
@@ -15,8 +16,9 @@
 // other, or for lengths of 5 ms or more. Such neighbours make a run, and a step never stands for lengths of two runs.
 class LearnedLengths {
 public:
-    // The lengths of the states up to `end`, and of the first frame, which ends before `firstFrameEnd`.
-    LearnedLengths(std::span<const std::uint32_t> states, std::size_t end, std::size_t firstFrameEnd);
+    // The lengths of the states up to `end`, and of what the key sends once, which ends before `sentOnceEnd`: its
+    // frames up to the first that repeats an earlier one. Those are the first frames; the rest are later ones.
+    LearnedLengths(std::span<const std::uint32_t> states, std::size_t end, std::size_t sentOnceEnd);
 
     std::size_t size() const { return m_lengths.size(); }
     std::uint32_t operator[](std::size_t index) const { return m_lengths[index]; }
@@ -24,11 +26,15 @@ public:
     // never beyond what a receiver takes for it; with `laterLoosely`, a length of later frames as far as a receiver
     // takes it for itself.
     double Reach(std::size_t index, double allowance, bool capped, bool laterLoosely) const;
+    // How far off the length may play within its frame: 5 % or 50 us, a gap a quarter.
+    double AllowanceOf(std::size_t index) const { return m_allowances[index]; }
     // How many times its allowance a length may play off before a receiver no longer takes it for itself.
     double Slack(std::size_t index) const { return m_tolerances[index] / m_allowances[index]; }
     // Whether the length is only ever heard as a gap between frames.
     bool IsGap(std::size_t index) const { return m_gaps[index]; }
     std::size_t RunOf(std::size_t index) const { return m_runs[index]; }
+    // The run of a length that was heard.
+    std::size_t RunOfLength(std::uint32_t length) const;
     std::size_t Runs() const { return m_runs.empty() ? 0 : m_runs.back() + 1; }
 
 private:
@@ -43,7 +49,8 @@ private:
 
 // The few lengths that stand for all states of a learned signal, longest first. They keep the runs of its lengths
 // apart and play each within its allowance, or where they are too few for that, as close to it as they can. Steps
-// beyond those that this needs go where they make the largest error in microseconds smallest.
+// beyond those that this needs go where they make the largest error smallest, gaps included, so that no two lengths
+// play as one while a step is left: a gap's error counts against its allowance, a quarter, any other in microseconds.
 class YRLearnTimeStep {
 public:
     static constexpr std::size_t kMostSteps = 12;
@@ -70,6 +77,11 @@ public:
     // one frame do; or `loosely`, a receiver does not tell it apart from them, or it lies within 100 us of the step, as
     // a receiver now and then passes one length astray.
     bool TakesFor(std::size_t step, std::uint32_t heard, bool loosely) const;
+    // Whether a step of the run of lengths that the step stands for takes a length heard in a later frame for its own,
+    // as lengths of one frame share a step.
+    bool TakesWithinRun(std::size_t step, std::uint32_t heard) const;
+    // How many different lengths the steps of that run stand for.
+    std::size_t LengthsOfRun(std::size_t step) const;
 
 private:
     std::vector<std::uint32_t> m_lengths;
@@ -77,6 +89,8 @@ private:
     std::vector<std::uint32_t> m_lowerBounds;
     std::vector<std::uint32_t> m_lows;
     std::vector<std::uint32_t> m_highs;
+    std::vector<std::size_t> m_counts;
+    std::vector<std::size_t> m_runs;
     bool m_apart = true;
     bool m_within = true;
     bool m_firstFrameClose = true;
@@ -102,6 +116,15 @@ struct LearnedLayout {
     // takes for the same.
     bool merged = false;
     bool mistimed = false;
+    // What the key sends however briefly it is pressed: the signal up to the first frame that repeats an earlier one,
+    // or all of it. Its marks and spaces up to its last mark, those that a record of it has room for, and whether a
+    // record holds it. Told only of a signal that no record holds whole or with its repeats.
+    struct Briefest {
+        std::size_t states = 0;
+        std::size_t room = 0;
+        bool fits = false;
+    };
+    std::optional<Briefest> briefest;
 };
 
 // How many mark and space pairs a record of that many steps has room for.

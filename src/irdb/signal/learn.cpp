@@ -254,6 +254,12 @@ bool YRLearn::DoLearnFromSignal(const CWObjSignal& signal, std::uint32_t carrier
     StoreBits(layout.bits);
     m_fit.merged = layout.merged;
     m_fit.mistimed = layout.mistimed || saturated;
+    m_fit.heard = states.size() - 1;
+    if (layout.briefest) {
+        m_fit.briefest = layout.briefest->states;
+        m_fit.briefestRoom = layout.briefest->room;
+        m_fit.briefestFits = layout.briefest->fits;
+    }
     return true;
 }
 

@@ -46,11 +46,19 @@ public:
     // record had room for; whether its time values play as one some lengths that a receiver tells apart, as when a
     // signal has more different lengths than they can stand for; and whether they play some length further off than
     // a receiver takes for the same, a quarter or 100 us.
+    //
+    // Of a signal that no record holds whole or with its repeats: the marks and spaces up to the last mark that were
+    // heard, and of what its key sends however briefly it is pressed, the signal up to the first frame that repeats
+    // an earlier one, the marks and spaces, those that a record of it has room for, and whether it fits one.
     struct Fit {
         std::size_t pairs = 0;
         std::size_t room = 0;
         bool merged = false;
         bool mistimed = false;
+        std::size_t heard = 0;
+        std::size_t briefest = 0;
+        std::size_t briefestRoom = 0;
+        bool briefestFits = false;
         bool IsCut() const { return pairs > room; }
     };
     Fit GetLearnedFit() const { return m_fit; }

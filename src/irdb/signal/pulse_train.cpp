@@ -19,19 +19,6 @@ void Append(PulseTrain& train, bool mark, int microseconds)
         train.durations.back() += microseconds;
 }
 
-// Whether what a briefer press sends, the signal up to its first space long enough to part the frames of a held key,
-// fits a learned record. A signal of one frame sends no less however briefly its key is pressed.
-bool FirstFrameFits(const PulseTrain& train)
-{
-    constexpr int kBetweenFrames = 20'000;
-    const std::vector<int>& durations = train.durations;
-    for (std::size_t space = 1; space < durations.size(); space += 2)
-        if (durations[space] >= kBetweenFrames)
-            return static_cast<bool>(
-                LearnPulseTrain({train.carrierHz, std::vector(durations.begin(), durations.begin() + space)}));
-    return false;
-}
-
 std::optional<PulseTrain> UnlessSilent(PulseTrain train)
 {
     return train.durations.empty() ? std::nullopt : std::optional(std::move(train));
@@ -72,15 +59,18 @@ LearnedRecord LearnPulseTrain(const PulseTrain& train)
     if (!learned.DoLearnFromSignal(signal, SaturatedCast<std::uint32_t>(train.carrierHz * 1000.0)))
         return {.refusal = Silent};
     const YRLearn::Fit fit = learned.GetLearnedFit();
-    LearnedRecord::Refusal refusal = fit.merged || fit.mistimed ? TooManyLengths : fit.IsCut() ? TooLong : None;
-    if (refusal == TooLong && !FirstFrameFits(train))
-        refusal = FirstFrameTooLong;
-    return {
-        .refusal = refusal,
-        .bytes = refusal == None ? ToBytes(learned.GetPtrLearnedData()) : Bytes(),
-        .needed = 2 * fit.pairs - 1,
-        .room = 2 * fit.room - 1,
-    };
+    LearnedRecord record{.needed = 2 * fit.pairs - 1, .room = 2 * fit.room - 1};
+    if (fit.merged || fit.mistimed) {
+        record.refusal = TooManyLengths;
+    } else if (fit.IsCut() && fit.briefestFits) {
+        // The numbers are what was heard against what a record holds: a briefer press may fit.
+        record = {.refusal = TooLong, .needed = fit.heard, .room = record.room};
+    } else if (fit.IsCut()) {
+        record = {.refusal = FirstFrameTooLong, .needed = fit.briefest, .room = fit.briefestRoom};
+    } else {
+        record.bytes = ToBytes(learned.GetPtrLearnedData());
+    }
+    return record;
 }
 
 std::optional<PulseTrain> PulseTrainOfLearned(ByteView record)

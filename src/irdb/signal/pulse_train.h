@@ -24,9 +24,11 @@ struct LearnedRecord {
     enum class Refusal {
         None,
         Silent,
-        // The record could hold it only in part, though its first frame alone, as a briefer press sends it, fits.
+        // The record could hold it only in part, though what its key sends however briefly it is pressed, the signal
+        // up to the first frame that repeats an earlier one, fits: a briefer press may.
         TooLong,
-        // The record could hold it only in part, and so its first frame alone: no briefer press fits either.
+        // The record could hold it only in part, and so what its key sends however briefly it is pressed: no briefer
+        // press fits either.
         FirstFrameTooLong,
         // Its time values would play as one some lengths that a receiver tells apart, or some length further off
         // than a receiver takes for the same.
@@ -36,7 +38,8 @@ struct LearnedRecord {
     Refusal refusal = Refusal::None;
     Bytes bytes;
     // The marks and spaces up to the last mark that the record needs once the repeats are taken out, and those that
-    // it has room for. The gap after the last mark is the record's own.
+    // it has room for. The gap after the last mark is the record's own. Refused as too long, what was heard against
+    // what a record holds; where no briefer press fits, what the briefest press sends against what its record holds.
     std::size_t needed = 0;
     std::size_t room = 0;
 
