@@ -49,7 +49,7 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
 {
     SteppedClock clock;
     const std::vector<int> held = HeldTooLong();
-    const std::vector<int> counted = AsReceived(Signal(DifferentMessages()), 2);
+    const std::vector<int> counted = AsReceived(Signal(HeldAndLetGo()), 2);
     TryTheButtons();
     On("Try the buttons of your TV", {"Mark a button that did not work", "key 50", "key 57", "Next"});
     ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == "50"; }));

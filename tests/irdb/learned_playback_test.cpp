@@ -114,9 +114,7 @@ TEST(LearnedPlayback, EachFrameAndGapPlaysAsHeardOrTheSignalIsRefusedWhole)
 // press sends less.
 TEST(LearnedPlayback, ARefusalAsTooLongSaysWhetherABrieferPressFits)
 {
-    // A key held for fifteen frames and then let go, when the remote sends a frame of its own.
-    std::vector<Frame> held(15, Sony(12, 0x12, 0x01));
-    held.push_back(Sony(12, 0x6D, 0x1E));
+    const std::vector<Frame> held = HeldAndLetGo();
     const std::vector<int> heard = AsReceived(Signal(held), 2);
     const LearnedRecord learned = LearnPulseTrain({38000, heard});
     EXPECT_EQ(learned.refusal, Refusal::TooLong);

@@ -241,7 +241,8 @@ inline Frame PulseDistanceMessage(const std::vector<bool>& bits, int gap)
 }
 
 // Three messages of 100 bits that differ, as a key held on a remote that counts its frames sends them 40 ms apart: none
-// repeats another, so that together they are longer than a learned button holds, while the first alone fits.
+// repeats another, so that they are the parts of one message to all that hears them, longer together than a learned
+// button holds.
 inline std::vector<Frame> DifferentMessages()
 {
     std::vector<Frame> frames;
@@ -251,6 +252,21 @@ inline std::vector<Frame> DifferentMessages()
             bits.push_back((bit * 5 + frame) % 3 == 0);
         frames.push_back(PulseDistanceMessage(bits, 40000));
     }
+    return frames;
+}
+
+// A key held for six frames of 32 bits and then let go, when the remote sends a frame of its own: longer than a
+// learned button holds, while a briefer press, of fewer repeats, fits.
+inline std::vector<Frame> HeldAndLetGo()
+{
+    std::vector<bool> held;
+    std::vector<bool> letGo;
+    for (int bit = 0; bit < 32; ++bit) {
+        held.push_back(bit % 3 == 0);
+        letGo.push_back(bit % 4 == 1);
+    }
+    std::vector<Frame> frames(6, PulseDistanceMessage(held, 40000));
+    frames.push_back(PulseDistanceMessage(letGo, 40000));
     return frames;
 }
 

@@ -182,7 +182,7 @@ TEST_F(CodeSearch, TryingAButtonWithoutACodeSaysWhy)
     ASSERT_TRUE(TickUntil("text", "NOT LEARNED!"));
     Press("OK");
     ASSERT_TRUE(TickUntil("lbtn", Format("%d", kPowerOffIndex)));
-    Point("long.txt", LearnFile(published::AsReceived(published::Signal(published::DifferentMessages()), 2)));
+    Point("long.txt", LearnFile(published::AsReceived(published::Signal(published::HeldAndLetGo()), 2)));
     ASSERT_TRUE(TickUntil("text", "NOT LEARNED!"));
     Press("OK");
     ASSERT_EQ(Next(), kTestButtonsLive);
@@ -316,7 +316,7 @@ TEST_F(CodeSearch, WhatALearnedButtonCannotHoldOfTheSearchIsNamedAndItsButtonSta
     Point("0.txt", NecFrame(0xE7, 0x3C));
     Point("1.txt", LearnFile(published::LongMessage(599).durations));
     Point("2.txt", LearnFile(SpreadLengths()));
-    Point("3.txt", LearnFile(published::AsReceived(published::Signal(published::DifferentMessages()), 2)));
+    Point("3.txt", LearnFile(published::AsReceived(published::Signal(published::HeldAndLetGo()), 2)));
     ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|0"));
     Next();
     ASSERT_THAT(PopupText().str(), HasSubstr("No found similar device on our database"));
@@ -345,7 +345,7 @@ TEST_F(CodeSearch, WhatALearnedButtonCannotHoldOfTheSearchIsNamedAndItsButtonSta
     // Found sets, none of which works, and one signal that cannot be held.
     GoTo(kSearchByLearning);
     LearnFromSet(12);
-    Point("2.txt", LearnFile(published::AsReceived(published::Signal(published::DifferentMessages()), 2)));
+    Point("2.txt", LearnFile(published::AsReceived(published::Signal(published::HeldAndLetGo()), 2)));
     ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
     ASSERT_EQ(Next(), kSearchResults);
     Set("work", "0");
@@ -520,7 +520,7 @@ TEST_F(CodeSearch, ALearnedButtonTakesAWholeSignalOrKeepsWhatItHad)
         "and spaces, and this one has 599\\. This key of your old remote control cannot be learned: even its "
         "briefest press sends more than a learned button keeps\\.\n\n%s\\. To go on without it, teach another "
         "button, or click Next\\.";
-    const std::vector<int> held = AsReceived(Signal(DifferentMessages()), 2);
+    const std::vector<int> held = AsReceived(Signal(HeldAndLetGo()), 2);
     const struct {
         int index;
         std::vector<int> signal;
