@@ -501,12 +501,15 @@ TEST_F(CodeSearch, NoneOfTheSetsKeepsEveryTaughtButtonAndWhatTheSearchHeard)
                     return true;
         return false;
     };
+    // Teaches the button on the teaching screen, and answers what it learned.
     const auto teach = [&](int index, const CString& signal) {
         Send("", Format("%d", index));
-        ASSERT_TRUE(TickUntil("lbtn", Format("%d", index)));
+        EXPECT_TRUE(TickUntil("lbtn", Format("%d", index)));
         Point(Format("taught %d.txt", index), signal);
-        ASSERT_TRUE(TickUntil("retn", "GOOD"));
-        ASSERT_TRUE(TickUntil("text", "READY..."));
+        EXPECT_TRUE(TickUntil("text", "GOOD!"));
+        EXPECT_EQ(Get(Format("ba%02d", index)), "1");
+        EXPECT_TRUE(Button(index).GetBeforeActionList(false).HasLearnedData());
+        return code(index);
     };
     Choose(1);
     LearnFromSet(12);
@@ -515,12 +518,12 @@ TEST_F(CodeSearch, NoneOfTheSetsKeepsEveryTaughtButtonAndWhatTheSearchHeard)
     Set("work", "0");
     ASSERT_EQ(Next(), kButtonNames);
     const CString heardPower = code(kPowerOnIndex);
+    const CString heardVolumeUp = code(kVolumeUpIndex);
     ASSERT_NE(heardPower, "");
     ASSERT_EQ(Next(), kLearnButtons);
-    teach(kVolumeDownIndex, NecFrame(0xE7, 0x3C));
-    teach(kVolumeUpIndex, NecFrame(0xE7, 0x3D));
-    const CString taughtDown = code(kVolumeDownIndex);
-    const CString taughtUp = code(kVolumeUpIndex);
+    const CString taughtDown = teach(kVolumeDownIndex, NecFrame(0xE7, 0x3C));
+    const CString taughtUp = teach(kVolumeUpIndex, NecFrame(0xE7, 0x3D));
+    ASSERT_NE(taughtUp, heardVolumeUp);
     ASSERT_EQ(Back(), kButtonNames);
     ASSERT_EQ(Back(), kSearchResults);
     EXPECT_EQ(code(kVolumeDownIndex), taughtDown);
@@ -541,10 +544,8 @@ TEST_F(CodeSearch, NoneOfTheSetsKeepsEveryTaughtButtonAndWhatTheSearchHeard)
     ASSERT_EQ(Choose(2), kTestButtonsLive);
     Set(Format("ba%02d", kVolumeDownIndex), "1");
     ASSERT_EQ(Next(), kLearnButtons);
-    ASSERT_TRUE(TickUntil("lbtn", Format("%d", kVolumeDownIndex)));
-    Point("on the set.txt", NecFrame(0xE7, 0x3E));
-    ASSERT_TRUE(TickUntil("retn", "GOOD"));
-    const CString onTheSet = code(kVolumeDownIndex);
+    const CString onTheSet = teach(kVolumeDownIndex, NecFrame(0xE7, 0x3E));
+    ASSERT_NE(onTheSet, taughtDown);
     ASSERT_EQ(Back(), kTestButtonsLive);
     ASSERT_EQ(Back(), kTestDecision);
     ASSERT_EQ(Back(), kSearchResults);
@@ -554,6 +555,10 @@ TEST_F(CodeSearch, NoneOfTheSetsKeepsEveryTaughtButtonAndWhatTheSearchHeard)
     EXPECT_EQ(code(kVolumeDownIndex), onTheSet);
     EXPECT_NE(code(kPowerOnIndex), "") << "what the search heard goes on its button again";
     EXPECT_TRUE(Button(kPowerOnIndex).GetBeforeActionList(false).HasLearnedData());
+    // The teaching screen asks for neither again.
+    ASSERT_EQ(Next(), kLearnButtons);
+    EXPECT_EQ(Get(Format("ba%02d", kVolumeDownIndex)), "1");
+    EXPECT_EQ(Get(Format("ba%02d", kPowerOnIndex)), "1");
 }
 
 TEST_F(CodeSearch, AFailedTestSendBlocksTheOthersOnTheList)

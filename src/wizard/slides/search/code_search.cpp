@@ -450,8 +450,9 @@ public:
         }
         const CWDevice device = Device();
         device.ButtonsBadmark(true);
-        for (const R2ButtonAddress& address : Processor().memory.learnedInSearch[device.DeviceID()])
-            if (const R2DKLButton button = device.GetButton(address.pageId, address.buttonId);
+        // A button that has learned a signal, in the search or taught since, is not asked for again.
+        for (int index = 0; index < kButtonIndexCount; ++index)
+            if (const R2DKLButton button = device.GetButtonByWizardButtonIndex(index, false);
                 button.GetBeforeActionList(false).HasLearnedData())
                 button.SetBadMark(false);
         JumpToSlide(slide::kLearnButtons);
