@@ -31,6 +31,7 @@ void ShowLearningNotConnected(CWMessageBox& box)
               {{"Retry", kRetry}, {"Cancel", kCancel}}});
 }
 
+// A code of the database, as a code set gives it, on any button; a learned one is no set's.
 bool HoldsCodeOfASet(const R2DKLDevice& device)
 {
     for (const R2DKLPage& page : device.GetPages(true))
