@@ -34,7 +34,7 @@ struct SlideMemory {
     int lastReportedDeviceId = 0;
     CStringArrayEx editorDevices;
     // By device: what the code search heard, by the name of the button that it was heard for; and the buttons that
-    // took it, which are not asked for again.
+    // took it and hold it still, as against those that the user taught.
     std::map<int, std::map<CString, PulseTrain>> heardInSearch;
     std::map<int, std::vector<R2ButtonAddress>> learnedInSearch;
     // The buttons whose signal, as last taught or heard for them, a learned button could not hold, and why; a code

@@ -177,6 +177,67 @@ TEST_F(LearnedRoad, ASlowSignalOnTheSearchLandsOnItsButtonAndNoneOfTheSetsKeepsW
     EXPECT_EQ(GetDeviceDescription(Wizard().File().GetDevice(1)), "TV - ZENITH, Z-27");
 }
 
+// Back through the code sets after none of them was taken, the device keeps the button taught since and what the
+// search heard. A test on the list sends the marked set's code without the device taking it; picking the set puts it
+// on the device, and back from the list the device is as it was.
+TEST_F(LearnedRoad, GoingBackThroughTheCodeSetsKeepsWhatWasTaught)
+{
+    using namespace published;
+    constexpr int kPowerOn = 50;
+    constexpr int kVolumeUp = 56;
+    constexpr int kVolumeDown = 57;
+    constexpr int kChannelUp = 58;
+    const auto unknownCode = [](int command) { return LearnFile(AsReceived(Signal({Nec(0xE7, command)}), 2), 38000); };
+    const auto lastSent = [&] { return Split(FileText(remote + "sent.log").Trimmed(), '\n').back(); };
+    FindTheCodesOfAnUnknownModel();
+    Point("0.txt", SignalFile(12, db_button::kPowerOn));
+    Point("1.txt", unknownCode(0x3C));
+    Point("2.txt", SignalFile(12, db_button::kVolumeUp));
+    Point("3.txt", SignalFile(12, db_button::kDigit0 + 1));
+    Point("4.txt", SignalFile(12, db_button::kUp));
+    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("rlst") == "1|1|1|1|1"; }));
+    On("Teach the remote five buttons of your TV", {"Next"});
+    On("Which code set works your TV?", {"None of them works: set up the buttons one by one"});
+    On("Which buttons does your TV need?", {"Next"});
+    On("Teach the remote your TV's buttons", {"key 58"});
+    ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == "58"; }));
+    Point("channel up.txt", unknownCode(0x3D));
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("GOOD!"); }));
+    const Bytes channelUp = LearnedCode(kChannelUp);
+    const Bytes power = LearnedCode(kPowerOn);
+    const Bytes volumeUp = LearnedCode(kVolumeUp);
+    ASSERT_FALSE(channelUp.empty());
+    ASSERT_FALSE(power.empty());
+    const auto keepsWhatItHad = [&] {
+        EXPECT_EQ(LearnedCode(kChannelUp), channelUp);
+        EXPECT_EQ(LearnedCode(kPowerOn), power);
+        EXPECT_EQ(LearnedCode(kVolumeUp), volumeUp);
+        EXPECT_TRUE(LearnedCode(kVolumeDown).empty()) << "a code of the set";
+    };
+
+    On("Teach the remote your TV's buttons", {"Back"});
+    On("Which buttons does your TV need?", {"Back"});
+    On("Which code set works your TV?", {"key 56"});
+    ASSERT_TRUE(PumpUntil([&] { return FileExists(remote + "sent.log"); }));
+    User().TakePicture("back on the code sets");
+    EXPECT_THAT(lastSent().str(), testing::StartsWith("preprogrammed \"VOL+\""));
+    keepsWhatItHad();
+
+    // Picked, the set is on the device, and a test sends its code.
+    const CString recommended = Split(program->Variable("clst").str(), '|').front();
+    ASSERT_THAT(recommended.str(), testing::EndsWith(" (Recommended)"));
+    User().Click(recommended);
+    ASSERT_TRUE(PumpUntil([&] { return !LearnedCode(kVolumeDown).empty(); }));
+    const auto form = UDC_GetPtrApiRtl().UDGetButtonData(UDHandle{device_class::kTv, 12}, db_button::kVolumeDown);
+    EXPECT_EQ(LearnedCode(kVolumeDown), ToBytes(form.value()));
+    User().Click("key 57");
+    ASSERT_TRUE(PumpUntil([&] { return lastSent().Left(20) == "preprogrammed \"VOL-\""; }));
+    User().Click("Back");
+    On("Teach the remote five buttons of your TV", {});
+    User().TakePicture("back on the search");
+    keepsWhatItHad();
+}
+
 void ExpectPlaysOnceAsHeard(const PulseTrain& played, const std::vector<int>& heard)
 {
     ASSERT_GE(played.durations.size(), heard.size());

@@ -63,10 +63,9 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
         "and press the key only briefly.\n\n%s To go on without it, teach another button, or "
         "click Next.";
     const char* const tooLongBriefly =
-        "%s cannot learn this signal: it is too long. A learned button keeps up to %d marks and "
-        "spaces, and this one has %d. This key of your old remote control cannot be learned: even its briefest "
-        "press sends more than a learned button keeps.\n\n%s To go on without it, teach another button, or click "
-        "Next.";
+        "%s cannot learn this signal: it is too long. This key of your old remote control cannot be learned: even its "
+        "briefest press sends %d marks and spaces, and a learned button keeps up to %d.\n\n%s To go on without it, "
+        "teach another button, or click Next.";
     const LearnedRecord heldRecord = LearnPulseTrain({38000, held});
     const LearnedRecord countedRecord = LearnPulseTrain({38000, counted});
     ASSERT_EQ(heldRecord.refusal, LearnedRecord::Refusal::FirstFrameTooLong);
@@ -87,7 +86,7 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
          Format(tooLong, "VOL-", static_cast<int>(countedRecord.room), static_cast<int>(countedRecord.needed),
                 "VOL- is left without a code.")},
         {"57", "VOL-", LearnFile(held, 38000),
-         Format(tooLongBriefly, "VOL-", static_cast<int>(heldRecord.room), static_cast<int>(heldRecord.needed),
+         Format(tooLongBriefly, "VOL-", static_cast<int>(heldRecord.needed), static_cast<int>(heldRecord.room),
                 "VOL- is left without a code.")},
         {"50", "ON", FourteenNibbles(),
          "POWER ON cannot learn this signal: it has more different lengths than a learned button can hold, and would "
@@ -98,7 +97,7 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
          Format(tooLong, "POWER ON", static_cast<int>(countedRecord.room), static_cast<int>(countedRecord.needed),
                 "POWER ON keeps the code that it had.")},
         {"50", "ON", LearnFile(held, 38000),
-         Format(tooLongBriefly, "POWER ON", static_cast<int>(heldRecord.room), static_cast<int>(heldRecord.needed),
+         Format(tooLongBriefly, "POWER ON", static_cast<int>(heldRecord.needed), static_cast<int>(heldRecord.room),
                 "POWER ON keeps the code that it had.")},
     };
     int shown = 0;
@@ -138,7 +137,8 @@ TEST_F(RefusedSignal, TheSearchNamesWhatCannotBeLearnedAndWhatItsButtonKeeps)
                             "your old remote control cannot be learned, as its signal has more different lengths than "
                             "a learned button can hold. A key that cannot be learned sends the same signal each time "
                             "that it is pressed.\n\nPOWER ON %s The next screens show POWER ON with a cross, among "
-                            "the buttons to teach: there, go on past POWER ON with another button, or click Next.";
+                            "the buttons to teach. The remote does not ask for POWER ON there, and goes on with the "
+                            "other buttons.";
     FindTheCodesOfAnUnknownModel();
 
     Point("0.txt", FourteenNibbles());
@@ -163,6 +163,8 @@ TEST_F(RefusedSignal, TheSearchNamesWhatCannotBeLearnedAndWhatItsButtonKeeps)
     }
     ASSERT_TRUE(heard("1|1|0|0|0"));
     On("Teach the remote five buttons of your TV", {"Next"});
+    On("Which code set works your TV?", {"Next"});
+    On("Test your TV now?", {"Back"});
     On("Which code set works your TV?", {"Back"});
     const Bytes power = LearnedCode(50);
     ASSERT_FALSE(power.empty());
@@ -181,6 +183,17 @@ TEST_F(RefusedSignal, TheSearchNamesWhatCannotBeLearnedAndWhatItsButtonKeeps)
     On("Which buttons does your TV need?", {"Next"});
     On("Teach the remote your TV's buttons", {});
     EXPECT_EQ(program->Variable("ba50"), "0") << "POWER ON has its cross";
+    // The remote begins with the next button to teach, and POWER ON is still taught when it is clicked.
+    ASSERT_TRUE(PumpUntil([&] { return !program->Variable("lbtn").IsEmpty(); }));
+    User().TakePicture("teaching begins past POWER ON");
+    EXPECT_EQ(program->Variable("lbtn"), "51");
+    EXPECT_EQ(User().TextOf("learning button"), "For the button OFF");
+    User().Click("key 50");
+    ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == "50"; }));
+    EXPECT_EQ(User().TextOf("learning button"), "For the button ON");
+    Point("4.txt", unknownCode(0x3E));
+    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("ba50") == "1"; }));
+    EXPECT_NE(LearnedCode(50), power);
 }
 
 TEST_F(RefusedSignal, AButtonWhoseFunctionWasTakenAwaySaysSoWhenTried)

@@ -135,6 +135,8 @@ TEST_F(Learning, LearnsTheBadButtonsInItsOrder)
     EXPECT_EQ(heard[0].first, 51);
     EXPECT_EQ(heard[0].second, (PulseTrain{38000, {9000, 4500, 560}}));
     EXPECT_EQ(heard[1].first, 3);
+    // A file without a carrier line is heard at the usual 38000 hertz.
+    EXPECT_EQ(heard[1].second, (PulseTrain{38000, {1000, 500, 1000}}));
     // Nothing is left to learn.
     EXPECT_EQ(StepUntilTextChanges(20), "GOOD!");
 }

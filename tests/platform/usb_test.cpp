@@ -47,13 +47,14 @@ TEST_F(SimulatedRemoteTest, ReadsBothFormsOfSignalFileAndTheCarrier)
         std::uint32_t carrierHz;
         std::vector<std::uint32_t> durations;
     };
+    // Without a carrier line, the signal is heard at the usual 38000 hertz.
     const Case kCases[] = {
-        {"+9000 -4500 +560 -560 +560\n", 0, {9000, 4500, 560, 560, 560}},
-        {"carrier 38000\r\npulse 9000\nspace 4500\npulse 560\nspace 40000\n", 38000, {9000, 4500, 560}},
-        {"# from the TV's remote\n-3000 +600 +600\t-600 -600 +1200 # held\n", 0, {1200, 1200, 1200}},
+        {"+9000 -4500 +560 -560 +560\n", 38000, {9000, 4500, 560, 560, 560}},
+        {"carrier 36000\r\npulse 9000\nspace 4500\npulse 560\nspace 40000\n", 36000, {9000, 4500, 560}},
+        {"# from the TV's remote\n-3000 +600 +600\t-600 -600 +1200 # held\n", 38000, {1200, 1200, 1200}},
         // A receiver's capture begins with the silence since it last heard anything, which may be long.
-        {"space 16777215\npulse 9000\nspace 4500\npulse 560\nspace 16777215\n", 0, {9000, 4500, 560}},
-        {"-30000000 +9000 -2000000 +560\n", 0, {9000, 1000000, 560}},
+        {"space 16777215\npulse 9000\nspace 4500\npulse 560\nspace 16777215\n", 38000, {9000, 4500, 560}},
+        {"-30000000 +9000 -2000000 +560\ncarrier 455000\n", 455000, {9000, 1000000, 560}},
     };
     for (const Case& test : kCases) {
         SCOPED_TRACE(test.text);
@@ -62,8 +63,8 @@ TEST_F(SimulatedRemoteTest, ReadsBothFormsOfSignalFileAndTheCarrier)
         EXPECT_EQ(signal->carrierHz, test.carrierHz);
         EXPECT_EQ(signal->durations, test.durations);
     }
-    for (const char* bad : {"", "# nothing\n", "+9000 4500", "pulse", "carrier 38k\n+100", "+-5", "+99999999999",
-                            "+1000001", "space 100\n", "pulse 10 20"})
+    for (const char* bad : {"", "# nothing\n", "+9000 4500", "pulse", "carrier 38k\n+100", "carrier 0\n+100", "+-5",
+                            "+99999999999", "+1000001", "space 100\n", "pulse 10 20"})
         EXPECT_FALSE(hear(bad)) << bad;
 }
 
@@ -108,8 +109,10 @@ TEST_F(SimulatedRemoteTest, HearsTheSignalFilesInNameOrderWhileItLearns)
         const char* text;
         const char* problem;
     };
-    for (const Empty& empty : {Empty{"d", "+0 -0 +0\n", "line 1 holds \"+0\", a mark of no length"},
-                               Empty{"e", "pulse 560\nspace 0\n", "line 2 holds \"0\", a space of no length"}}) {
+    for (const Empty& empty :
+         {Empty{"d", "+0 -0 +0\n", "line 1 holds \"+0\", a mark of no length"},
+          Empty{"e", "pulse 560\nspace 0\n", "line 2 holds \"0\", a space of no length"},
+          Empty{"f", "carrier 0\npulse 560\n", "line 1 holds \"0\" where a carrier of 1 to 500000 hertz belongs"}}) {
         PutFile(learn + empty.name + ".txt", empty.text);
         Ask(UsbMessage::BeginLearning);
         EXPECT_EQ(AsText(Hear().payload), Format("The remote could not learn from learn/%s.txt: %s. The file was put "

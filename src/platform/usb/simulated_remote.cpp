@@ -168,6 +168,8 @@ constexpr std::uint32_t kLongestDuration = 1'000'000;
 // A space may be longer, as the silence that a receiver passes before a signal often is; it counts as the longest.
 constexpr std::uint32_t kLongestSpace = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t kHighestCarrier = 500'000;
+// What a file without a carrier line is heard at: the carrier that most remote controls use.
+constexpr std::uint32_t kUsualCarrier = 38'000;
 
 std::optional<std::uint32_t> Number(std::string_view text, std::uint32_t highest)
 {
@@ -210,9 +212,9 @@ SimulatedRemote::SignalFile SimulatedRemote::ParseSignal(std::string_view text)
     constexpr const char* kDuration = "a mark such as +560 (in microseconds up to 1000000) or a space such as -560";
     constexpr const char* kPulse = "a number of microseconds up to 1000000";
     constexpr const char* kSpace = "a number of microseconds";
-    constexpr const char* kCarrier = "a carrier of up to 500000 hertz";
+    constexpr const char* kCarrier = "a carrier of 1 to 500000 hertz";
 
-    LearnedSignal signal;
+    LearnedSignal signal{.carrierHz = kUsualCarrier};
     int lineNumber = 0;
     for (const CString& rawLine : Split(text, '\n')) {
         ++lineNumber;
@@ -230,7 +232,8 @@ SimulatedRemote::SignalFile SimulatedRemote::ParseSignal(std::string_view text)
             const bool carrier = tokens[0] == "carrier";
             const bool pulse = tokens[0] == "pulse";
             const auto value = Number(tokens[1], carrier ? kHighestCarrier : pulse ? kLongestDuration : kLongestSpace);
-            if (!value)
+            // A signal without a carrier is light that no receiver hears.
+            if (!value || (carrier && *value == 0))
                 return wrong(lineNumber, tokens[1], carrier ? kCarrier : pulse ? kPulse : kSpace);
             if (carrier)
                 signal.carrierHz = *value;

@@ -37,7 +37,7 @@ private:
     };
 
     // A signal file: microseconds as "+9000 -4500 ..." or as "pulse 9000" and "space 4500" lines, with an optional
-    // "carrier 38000"; "#" begins a comment.
+    // "carrier 36000", without which it is heard at 38000 hertz; "#" begins a comment.
     static SignalFile ParseSignal(std::string_view text);
 
     // The learn file as last read, since when it has read so, and the listening during which it first appeared.

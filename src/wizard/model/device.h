@@ -12,6 +12,8 @@ constexpr int kInputRowCount = 20;
 class CWDevice : public R2DKLDeviceEx {
 public:
     CWDevice(CWizardYKF34& wizard, int deviceId);
+    // A device outside the open file, such as a copy, shown in the movie as the device of its id would be.
+    CWDevice(CWizardYKF34& wizard, const R2DKLDevice& device) : R2DKLDeviceEx(device), m_wizard(&wizard) {}
     // The device that is being programmed.
     static CWDevice Load(CWizardYKF34& wizard);
 

@@ -32,6 +32,8 @@ public:
     void Backup(const R2DKLDevice& device);
     // Does nothing unless it is the device that was backed up.
     bool Restore(const R2DKLDevice& device);
+    // The copy itself, unbound when there is none. Editing it changes nothing in the device's own file.
+    R2DKLDevice Copy() { return m_file.GetDevice(m_deviceId); }
 
 private:
     R2DKLFile m_file;

@@ -329,8 +329,8 @@ TEST_F(CodeSearch, WhatALearnedButtonCannotHoldOfTheSearchIsNamedAndItsButtonSta
                            "sends more than a learned button keeps.\n\n"
                            "1: its signal is too long for a learned button; a shorter press may fit.\n\n"
                            "1, CH+ and VOL+ are left without a code. The next screens show 1, CH+ and VOL+ with a "
-                           "cross, among the buttons to teach: there, press the key for 1 only briefly, and go on "
-                           "past CH+ and VOL+ with other buttons, or click Next.");
+                           "cross, among the buttons to teach: there, press the key for 1 only briefly. The remote "
+                           "does not ask for CH+ and VOL+ there, and goes on with the other buttons.");
     ASSERT_EQ(Press("OK"), kButtonNames);
     const int channelUp = IndexOf("CH+");
     ASSERT_GE(channelUp, 0);
@@ -362,15 +362,18 @@ TEST_F(CodeSearch, WhatALearnedButtonCannotHoldOfTheSearchIsNamedAndItsButtonSta
     EXPECT_EQ(Get(Format("ba%02d", kVolumeUpIndex)), "0");
 }
 
-// Back from the code sets, whose recommendation the device took, a refused signal leaves its button that set's code.
+// Back from the question that follows the code sets, whose recommendation the device took by going on with it, a
+// refused signal leaves its button that set's code.
 TEST_F(CodeSearch, WhatTheSearchCannotHoldLeavesItsButtonTheCodeThatItHad)
 {
     Choose(1);
     LearnFromSet(12);
     ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
     ASSERT_EQ(Next(), kSearchResults);
+    ASSERT_EQ(Next(), kTestDecision);
     const Bytes volumeUp = ToBytes(Button(kVolumeUpIndex).GetBeforeActionList(false).GetActionIRCodeAt(0).GetPtrData());
     ASSERT_FALSE(volumeUp.empty());
+    ASSERT_EQ(Back(), kSearchResults);
     ASSERT_EQ(Back(), kSearchByLearning);
     Point("0.txt", NecFrame(0xE7, 0x3C));
     Point("1.txt", LearnFile(SpreadLengths()));
@@ -384,8 +387,8 @@ TEST_F(CodeSearch, WhatTheSearchCannotHoldLeavesItsButtonTheCodeThatItHad)
                            "have more different lengths than a learned button can hold. A key that cannot be learned "
                            "sends the same signal each time that it is pressed.\n\n"
                            "CH+ and VOL+ keep the codes that they had. The next screens show CH+ and VOL+ with a "
-                           "cross, among the buttons to teach: there, go on past CH+ and VOL+ with other buttons, or "
-                           "click Next.");
+                           "cross, among the buttons to teach. The remote does not ask for CH+ and VOL+ there, and "
+                           "goes on with the other buttons.");
     Press("OK");
     EXPECT_EQ(ToBytes(Button(kVolumeUpIndex).GetBeforeActionList(false).GetActionIRCodeAt(0).GetPtrData()), volumeUp);
 }
@@ -400,6 +403,7 @@ TEST_F(CodeSearch, AnotherCodeSetLeavesNoneOfTheFormersKeys)
     const CStringArray listed = Split(Get("clst").str(), '|');
     ASSERT_GE(listed.size(), 2u);
     EXPECT_THAT(Get("work").str(), StartsWith("1|0"));
+    Send("rb_sele", "0");
     EXPECT_EQ(Device(kTv).GetPreProgramInfo()->setupNumber, 12);
     // Set 12 has keys that set 11 lacks; choosing 11 leaves none of them.
     for (int entry = 1; entry < std::ssize(listed) && Device(kTv).GetPreProgramInfo()->setupNumber != 11; ++entry)
@@ -443,6 +447,118 @@ TEST_F(CodeSearch, WithoutAChoiceTheButtonsAreSetUpOneByOne)
     ASSERT_EQ(Next(), kLearnButtons);
     EXPECT_EQ(Get(Format("ba%02d", kVolumeUpIndex)), "1");
     EXPECT_EQ(Get(Format("ba%02d", kVolumeDownIndex)), "0");
+}
+
+// Showing the list changes nothing on the device, and a test sends the marked set's code all the same. Picking a set
+// puts it on the device; back from the list, the device is again as it was.
+TEST_F(CodeSearch, OnlyPickingOrTakingASetPutsItOnTheDevice)
+{
+    const auto volumeUpCode = [&] {
+        const R2DKLActionList actions = Button(kVolumeUpIndex).GetBeforeActionList(false);
+        return actions.HasIRCode() ? Hex(actions.GetActionIRCodeAt(0).GetPtrData()) : CString();
+    };
+    const auto setCode = [](int key) {
+        return Hex(UDC_GetPtrApiRtl().UDGetButtonData(UDHandle{device_class::kTv, 12}, key).value());
+    };
+    Choose(1);
+    LearnFromSet(12);
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+    const R2DKLDevice::PreProgramInfo before = Device(kTv).GetPreProgramInfo().value();
+    ASSERT_EQ(Next(), kSearchResults);
+    EXPECT_THAT(Get("work").str(), StartsWith("1|0"));
+    EXPECT_EQ(volumeUpCode(), "");
+    EXPECT_EQ(Device(kTv).GetPreProgramInfo()->setupNumber, before.setupNumber);
+    // The picture shows the marked set's keys, and a test sends its code.
+    EXPECT_EQ(Get(Format("bu%02d", kVolumeUpIndex)), "VOL+");
+    Send("cb_butn", Format("%d", kVolumeUpIndex));
+    ASSERT_EQ(SentLines().size(), 1u);
+    EXPECT_THAT(SentLines()[0].str(), HasSubstr(setCode(db_button::kVolumeUp).str()));
+    EXPECT_EQ(volumeUpCode(), "");
+
+    Send("rb_sele", "0");
+    EXPECT_EQ(volumeUpCode(), setCode(db_button::kVolumeUp));
+    EXPECT_EQ(Device(kTv).GetPreProgramInfo()->setupNumber, 12);
+    Send("cb_butn", Format("%d", kVolumeUpIndex));
+    EXPECT_THAT(SentLines().back().str(), HasSubstr(setCode(db_button::kVolumeUp).str()));
+    ASSERT_EQ(Back(), kSearchByLearning);
+    EXPECT_EQ(volumeUpCode(), "");
+    EXPECT_EQ(Device(kTv).GetPreProgramInfo()->setupNumber, before.setupNumber);
+}
+
+// Turning every set down keeps each button that the user taught, whether the device held one of the sets then or not,
+// and what the search heard; only the sets' codes go.
+TEST_F(CodeSearch, NoneOfTheSetsKeepsEveryTaughtButtonAndWhatTheSearchHeard)
+{
+    constexpr int kVolumeDownIndex = 57;
+    const auto code = [&](int index) {
+        const R2DKLActionList actions = Button(index).GetBeforeActionList(false);
+        return actions.HasIRCode() ? Hex(actions.GetActionIRCodeAt(0).GetPtrData()) : CString();
+    };
+    const auto holdsASetsCode = [&] {
+        for (int index = 0; index < kButtonIndexCount; ++index)
+            for (const R2DKLAction& action : Button(index).GetBeforeActionList(false).GetActions())
+                if (action.GetType() == R2Torv::ActionType::IRCode && action.GetIRCode().IsPrep44())
+                    return true;
+        return false;
+    };
+    // Teaches the button on the teaching screen, and answers what it learned.
+    const auto teach = [&](int index, const CString& signal) {
+        Send("", Format("%d", index));
+        EXPECT_TRUE(TickUntil("lbtn", Format("%d", index)));
+        Point(Format("taught %d.txt", index), signal);
+        EXPECT_TRUE(TickUntil("text", "GOOD!"));
+        EXPECT_EQ(Get(Format("ba%02d", index)), "1");
+        EXPECT_TRUE(Button(index).GetBeforeActionList(false).HasLearnedData());
+        return code(index);
+    };
+    Choose(1);
+    LearnFromSet(12);
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+    ASSERT_EQ(Next(), kSearchResults);
+    Set("work", "0");
+    ASSERT_EQ(Next(), kButtonNames);
+    const CString heardPower = code(kPowerOnIndex);
+    const CString heardVolumeUp = code(kVolumeUpIndex);
+    ASSERT_NE(heardPower, "");
+    ASSERT_EQ(Next(), kLearnButtons);
+    const CString taughtDown = teach(kVolumeDownIndex, NecFrame(0xE7, 0x3C));
+    const CString taughtUp = teach(kVolumeUpIndex, NecFrame(0xE7, 0x3D));
+    ASSERT_NE(taughtUp, heardVolumeUp);
+    ASSERT_EQ(Back(), kButtonNames);
+    ASSERT_EQ(Back(), kSearchResults);
+    EXPECT_EQ(code(kVolumeDownIndex), taughtDown);
+    // A set picked, then all turned down again.
+    Send("rb_sele", "0");
+    ASSERT_TRUE(holdsASetsCode());
+    Set("work", "0");
+    ASSERT_EQ(Next(), kButtonNames);
+    EXPECT_EQ(code(kVolumeDownIndex), taughtDown);
+    EXPECT_EQ(code(kVolumeUpIndex), taughtUp) << "what the search heard for VOL+ was taught anew since";
+    EXPECT_EQ(code(kPowerOnIndex), heardPower);
+    EXPECT_FALSE(holdsASetsCode());
+
+    // The device took the set by going on with it, and a button was taught on top of it.
+    ASSERT_EQ(Back(), kSearchResults);
+    ASSERT_EQ(Next(), kTestDecision);
+    ASSERT_TRUE(holdsASetsCode());
+    ASSERT_EQ(Choose(2), kTestButtonsLive);
+    Set(Format("ba%02d", kVolumeDownIndex), "1");
+    ASSERT_EQ(Next(), kLearnButtons);
+    const CString onTheSet = teach(kVolumeDownIndex, NecFrame(0xE7, 0x3E));
+    ASSERT_NE(onTheSet, taughtDown);
+    ASSERT_EQ(Back(), kTestButtonsLive);
+    ASSERT_EQ(Back(), kTestDecision);
+    ASSERT_EQ(Back(), kSearchResults);
+    Set("work", "0");
+    ASSERT_EQ(Next(), kButtonNames);
+    EXPECT_FALSE(holdsASetsCode());
+    EXPECT_EQ(code(kVolumeDownIndex), onTheSet);
+    EXPECT_NE(code(kPowerOnIndex), "") << "what the search heard goes on its button again";
+    EXPECT_TRUE(Button(kPowerOnIndex).GetBeforeActionList(false).HasLearnedData());
+    // The teaching screen asks for neither again.
+    ASSERT_EQ(Next(), kLearnButtons);
+    EXPECT_EQ(Get(Format("ba%02d", kVolumeDownIndex)), "1");
+    EXPECT_EQ(Get(Format("ba%02d", kPowerOnIndex)), "1");
 }
 
 TEST_F(CodeSearch, AFailedTestSendBlocksTheOthersOnTheList)
@@ -515,11 +631,11 @@ TEST_F(CodeSearch, ALearnedButtonTakesAWholeSignalOrKeepsWhatItHad)
         "old remote control cannot be learned: pressing it again sends the same "
         "signal\\.\n\n%s\\. To go on without it, teach another button, or click "
         "Next\\.";
+    // A message of 599 marks and spaces, which its key sends however briefly it is pressed.
     const char* const firstFrameTooLong =
-        "%s cannot learn this signal: it is too long\\. A learned button keeps up to [0-9]+ marks "
-        "and spaces, and this one has 599\\. This key of your old remote control cannot be learned: even its "
-        "briefest press sends more than a learned button keeps\\.\n\n%s\\. To go on without it, teach another "
-        "button, or click Next\\.";
+        "%s cannot learn this signal: it is too long\\. This key of your old remote control cannot be learned: even "
+        "its briefest press sends 599 marks and spaces, and a learned button keeps up to [0-9]+\\.\n\n%s\\. To go "
+        "on without it, teach another button, or click Next\\.";
     const std::vector<int> held = AsReceived(Signal(HeldAndLetGo()), 2);
     const struct {
         int index;

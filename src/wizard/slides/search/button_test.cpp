@@ -36,6 +36,7 @@ public:
         SetVariableRemotePicture(device, m_names);
         device.SetVariableBadMark(true);
         PrepareLearning();
+        PassOverUnlearnableKeys();
         Present();
         PrepareLearning();
     }
@@ -76,6 +77,17 @@ private:
     {
         const CWDevice device = Device();
         m_learning->Prepare([&](int index) { return device.GetButtonByWizardButtonIndex(index, false).IsBadMarked(); });
+    }
+
+    // A key that was found to be one that cannot be learned is not listened for unless it is clicked: its button keeps
+    // its cross, and the remote begins with the first of the others.
+    void PassOverUnlearnableKeys()
+    {
+        const CWDevice device = Device();
+        for (int index = 0; index < CUsbLearning::kSlotCount; ++index)
+            if (m_learning->GetSlotState(index) == CUsbLearning::SlotState::ToLearn &&
+                IsKnownUnlearnable(*this, device.GetButtonByWizardButtonIndex(index, false)))
+                m_learning->SetSlotState(index, CUsbLearning::SlotState::Failed);
     }
 
     CUsbLearning::Taken OnLearned(int index, const PulseTrain& signal)

@@ -3,6 +3,7 @@
 #include "wizard/slides/search/learning.h"
 
 #include "link/usb_functions.h"
+#include "wizard/model/remote_file.h"
 #include "wizard/model/texts.h"
 #include "wizard/slides/slide_table.h"
 
@@ -28,6 +29,32 @@ void ShowLearningNotConnected(CWMessageBox& box)
               "1. Check cable is plugged in securely\n\n2. Your remote must have batteries in it",
               box_id::kLearningNotConnected,
               {{"Retry", kRetry}, {"Cancel", kCancel}}});
+}
+
+// A code of the database, as a code set gives it, on any button; a learned one is no set's.
+bool HoldsCodeOfASet(const R2DKLDevice& device)
+{
+    for (const R2DKLPage& page : device.GetPages(true))
+        for (const R2DKLButton& button : page.GetButtons())
+            for (const R2DKLAction& action : button.GetBeforeActionList(false).GetActions())
+                if (action.GetType() == R2Torv::ActionType::IRCode && action.GetIRCode().IsPrep44())
+                    return true;
+    return false;
+}
+
+// Takes a code set's codes off the device. Where it holds any, its pages go back to the defaults, and each button
+// that learned a signal gets it back in its place.
+void DropCodeSet(const R2DKLDevice& device)
+{
+    if (!HoldsCodeOfASet(device))
+        return;
+    CDeviceBackup before;
+    before.Backup(device);
+    ResetDevicePages(device);
+    for (const R2DKLPage& page : before.Copy().GetPages(true))
+        for (const R2DKLButton& button : page.GetButtons())
+            if (button.GetBeforeActionList(false).HasLearnedData())
+                button.CopyTo(EnsureButton(device, {page.PageID(), button.Address().buttonId}));
 }
 
 } // namespace
@@ -142,7 +169,6 @@ private:
     {
         m_learned.assign(kSearchButtonCount, kToLearn);
         Processor().memory.heardInSearch.erase(Device().DeviceID());
-        Processor().memory.learnedInSearch.erase(Device().DeviceID());
         SetVariable("flob.ls_rlst", Join(m_learned, "|"));
     }
 
@@ -185,7 +211,9 @@ private:
     bool m_noMatchOpen = false;
 };
 
-// The code sets that the learned signals may come from. Pressing a button of the picture tries it on the device.
+// The code sets that the learned signals may come from. Pressing a button of the picture tries the marked set on the
+// device. The device itself takes a set only when the user picks one, or goes on with one marked; back, or on with
+// none, it keeps what it had.
 class Slide_0200 : public CWizardSlidePage {
 public:
     using CWizardSlidePage::CWizardSlidePage;
@@ -193,11 +221,9 @@ public:
     void OnShow() override
     {
         Devices().SetVariableTheme_Devices();
-        SetVariableRemotePicture(Device());
+        m_before.Backup(Device());
         FillCodeList();
-        // The recommendation is chosen already, and its codes are what a test sends.
-        if (m_listed > 0)
-            Choose(0);
+        SetVariableRemotePicture(Shown());
         Present();
     }
 
@@ -206,25 +232,29 @@ public:
         if (Arguments().IsEmpty())
             return;
         if (Control() == "rb_sele")
-            Choose(ToInt(Arguments().str()));
+            m_picked |= Choose(ToInt(Arguments().str()));
         else if (Control() == "cb_butn")
             TestButton(Arguments());
+    }
+
+    bool OnBack() override
+    {
+        UndoPicks();
+        return false;
     }
 
     bool OnNext() override
     {
         if (const auto chosen = ChosenEntry()) {
-            const CWDevice device = Device();
-            const auto info = device.GetPreProgramInfo();
-            if (!info || info->classId != m_result.GetClassID(*chosen) ||
-                info->setupNumber != m_result.GetSetupNumber(*chosen))
+            if (!HoldsEntry(*chosen))
                 Choose(*chosen);
             return JumpToSlide(slide::kTestDecision);
         }
-        // Every set was turned down: the device keeps none of them, nor the class of one; what the search heard
-        // goes on its own buttons.
+        // Every set was turned down: the device keeps none of them, nor the class of one, but each button that was
+        // taught keeps what it learned; what the search heard goes on its own buttons.
+        UndoPicks();
         if (const CWDevice device = Device()) {
-            ResetDevicePages(device);
+            DropCodeSet(device);
             const int ownClass = device.GetCatetoryGroupDeviceID();
             device.SetPreProgramInfo(ownClass > 0 ? ownClass : device.GetPreprogrammedDeviceID(), kNoSetupNumber);
         }
@@ -252,15 +282,52 @@ private:
         SetVariable("flob.ls_work", Join(flags, "|"));
     }
 
-    void Choose(int entry)
+    // The device takes the entry's set, in place of all that it had.
+    bool Choose(int entry) const
     {
         if (entry < 0 || entry >= m_listed)
-            return;
+            return false;
         const CWDevice device = Device();
-        device.SetPreProgramInfo(m_result.GetClassID(entry), m_result.GetSetupNumber(entry));
+        GiveSet(device, entry);
         device.SetPreprogrammedMethod(Method::ButtonByButton);
-        device.DoPreprogramDevice();
         SetVariableRemotePicture(device);
+        return static_cast<bool>(device);
+    }
+
+    void GiveSet(const CWDevice& device, int entry) const
+    {
+        device.SetPreProgramInfo(m_result.GetClassID(entry), m_result.GetSetupNumber(entry));
+        device.DoPreprogramDevice();
+    }
+
+    // A set picked here is taken back: the device is again as it was when the list was shown.
+    void UndoPicks()
+    {
+        if (std::exchange(m_picked, false))
+            m_before.Restore(Device());
+    }
+
+    // Whether the device holds the entry's set already, so that going on with it keeps what was changed since.
+    bool HoldsEntry(int entry) const
+    {
+        const auto info = Device().GetPreProgramInfo();
+        return info && info->classId == m_result.GetClassID(entry) &&
+               info->setupNumber == m_result.GetSetupNumber(entry);
+    }
+
+    // What the picture shows and a test sends: the marked set as the device would have it, on a copy of the device,
+    // while the device itself holds another.
+    CWDevice Shown()
+    {
+        const auto marked = ChosenEntry();
+        if (!marked || HoldsEntry(*marked))
+            return Device();
+        if (m_trialEntry != marked) {
+            m_trial.Backup(Device());
+            GiveSet(CWDevice(Wizard(), m_trial.Copy()), *marked);
+            m_trialEntry = marked;
+        }
+        return {Wizard(), m_trial.Copy()};
     }
 
     void TestButton(const CString& index)
@@ -269,7 +336,7 @@ private:
             Box().ShowNotConnected(CWMessageBox::Type::Ok);
             return;
         }
-        const R2DKLButton button = Device().GetButtonByWizardButtonIndex(index, false);
+        const R2DKLButton button = Shown().GetButtonByWizardButtonIndex(index, false);
         if (!button || Connection().SendButtonIRCodes(button))
             return;
         m_sendAllowed = false;
@@ -297,6 +364,12 @@ private:
     int m_listed = 0;
     // Cleared by a failed send: from then on each press only says that the remote is not connected.
     bool m_sendAllowed = true;
+    // The device as the list found it, and whether a set was picked since.
+    CDeviceBackup m_before;
+    bool m_picked = false;
+    // The copy that a test sends from, and the entry whose set it holds.
+    CDeviceBackup m_trial;
+    std::optional<int> m_trialEntry;
 };
 
 // A sample of how the list of code sets looks.
@@ -378,8 +451,9 @@ public:
         }
         const CWDevice device = Device();
         device.ButtonsBadmark(true);
-        for (const R2ButtonAddress& address : Processor().memory.learnedInSearch[device.DeviceID()])
-            if (const R2DKLButton button = device.GetButton(address.pageId, address.buttonId);
+        // A button that has learned a signal, in the search or taught since, is not asked for again.
+        for (int index = 0; index < kButtonIndexCount; ++index)
+            if (const R2DKLButton button = device.GetButtonByWizardButtonIndex(index, false);
                 button.GetBeforeActionList(false).HasLearnedData())
                 button.SetBadMark(false);
         JumpToSlide(slide::kLearnButtons);

@@ -15,6 +15,12 @@ bool IsRefused(const LearnedRecord& learned)
            learned.refusal == Refusal::TooManyLengths;
 }
 
+// No press of the key gives a signal that a learned button holds; a press too long otherwise may fit when briefer.
+bool MeansUnlearnable(Refusal refusal)
+{
+    return refusal == Refusal::FirstFrameTooLong || refusal == Refusal::TooManyLengths;
+}
+
 CString NameOf(const R2DKLButton& button)
 {
     const CString name = button.ButtonName();
@@ -49,11 +55,10 @@ CString TaughtRefusal(const R2DKLButton& button, const LearnedRecord& learned)
                       "key only briefly.\n\n%s To go on without it, teach another button, or click Next.",
                       name.c_str(), learned.room, learned.needed, WhatItKeeps(button, name).c_str());
     if (learned.refusal == Refusal::FirstFrameTooLong)
-        return Format("%s cannot learn this signal: it is too long. A learned button keeps up to %zu marks and spaces, "
-                      "and this one has %zu. This key of your old remote control cannot be learned: even its briefest "
-                      "press sends more than a learned button keeps.\n\n%s To go on without it, teach another button, "
-                      "or click Next.",
-                      name.c_str(), learned.room, learned.needed, WhatItKeeps(button, name).c_str());
+        return Format("%s cannot learn this signal: it is too long. This key of your old remote control cannot be "
+                      "learned: even its briefest press sends %zu marks and spaces, and a learned button keeps up to "
+                      "%zu.\n\n%s To go on without it, teach another button, or click Next.",
+                      name.c_str(), learned.needed, learned.room, WhatItKeeps(button, name).c_str());
     return Format("%s cannot learn this signal: it has more different lengths than a learned button can hold, and "
                   "would play some of them as one, or too far off. This key of your old remote control cannot be "
                   "learned: pressing it again sends the same signal.\n\n%s To go on without it, teach another button, "
@@ -99,8 +104,7 @@ CString SearchRefusals(const std::vector<Refused>& refused)
     const CStringArray tooLong = names([](const Refused& each) { return each.refusal == Refusal::TooLong; });
     const CStringArray tooLongBriefly =
         names([](const Refused& each) { return each.refusal == Refusal::FirstFrameTooLong; });
-    // The keys that no press lets a learned button keep.
-    const CStringArray neverLearned = names([](const Refused& each) { return each.refusal != Refusal::TooLong; });
+    const CStringArray neverLearned = names([](const Refused& each) { return MeansUnlearnable(each.refusal); });
     const CStringArray kept = names([](const Refused& each) { return each.hasCode; });
     const CStringArray left = names([](const Refused& each) { return !each.hasCode; });
 
@@ -128,16 +132,15 @@ CString SearchRefusals(const std::vector<Refused>& refused)
         next += Named(kept, "%s keeps the code that it had. ", "%s keep the codes that they had. ");
     if (!left.empty())
         next += Named(left, "%s is left without a code. ", "%s are left without a code. ");
-    next += Format("The next screens show %s with a cross, among the buttons to teach: there, ", everyName.c_str());
-    // Clicking Next leaves those screens, so it is the last thing said.
-    if (!tooLong.empty())
-        next += Named(tooLong, "press the key for %s only briefly", "press the keys for %s only briefly");
-    if (!neverLearned.empty() && !tooLong.empty())
-        next += ", and ";
+    next += Format("The next screens show %s with a cross, among the buttons to teach", everyName.c_str());
+    next += tooLong.empty() ? CString(".")
+                            : Named(tooLong, ": there, press the key for %s only briefly.",
+                                    ": there, press the keys for %s only briefly.");
+    // The teaching screen leaves a key that cannot be learned alone, unless it is clicked.
     if (!neverLearned.empty())
-        next += Named(neverLearned, "go on past %s with another button, or click Next",
-                      "go on past %s with other buttons, or click Next");
-    paragraphs.push_back(next + ".");
+        next += Format(" The remote does not ask for %s there, and goes on with the other buttons.",
+                       NameList(neverLearned).c_str());
+    paragraphs.push_back(next);
     return Join(paragraphs, "\n\n");
 }
 
@@ -172,6 +175,8 @@ Taken StoreLearnedSignal(const CWizardSlidePage& page, int index, const PulseTra
     if (!StoreLearnedRecord(button, learned))
         return Taken::OfNoUse;
     NoteRefusal(memory, button, Refusal::None);
+    // It holds what the user taught it now, and no longer what the search heard.
+    std::erase(memory.learnedInSearch[page.Device().DeviceID()], button.Address());
     return Taken::Kept;
 }
 
@@ -182,15 +187,17 @@ void KeepWhatTheSearchHeard(const CWizardSlidePage& page)
     CFunctionNameHandler names;
     names.LoadFromDevice(device);
     std::vector<R2ButtonAddress>& learned = memory.learnedInSearch[device.DeviceID()];
-    learned.clear();
     std::vector<Refused> refused;
     for (const auto& [name, signal] : memory.heardInSearch[device.DeviceID()]) {
         const R2DKLButton button = names.GetButtonByName(name, device);
-        if (!button)
+        const bool fromTheSearch = std::ranges::find(learned, button.Address()) != learned.end();
+        // What the user taught a button stays, whenever it was taught.
+        if (!button || (button.GetBeforeActionList(false).HasLearnedData() && !fromTheSearch))
             continue;
         const LearnedRecord record = LearnPulseTrain(signal);
         if (StoreLearnedRecord(button, record)) {
-            learned.push_back(button.Address());
+            if (!fromTheSearch)
+                learned.push_back(button.Address());
             NoteRefusal(memory, button, Refusal::None);
         } else if (IsRefused(record)) {
             refused.push_back({name, record.refusal, button.GetBeforeActionList(false).HasIRCode()});
@@ -199,6 +206,12 @@ void KeepWhatTheSearchHeard(const CWizardSlidePage& page)
     }
     if (!refused.empty())
         page.Box().ShowNotice(SearchRefusals(refused));
+}
+
+bool IsKnownUnlearnable(const CWizardSlidePage& page, const R2DKLButton& button)
+{
+    const auto refusal = RefusalOf(page, button);
+    return refusal && MeansUnlearnable(*refusal);
 }
 
 std::optional<Refusal> RefusalOf(const CWizardSlidePage& page, const R2DKLButton& button)
