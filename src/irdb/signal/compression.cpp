@@ -312,10 +312,10 @@ bool MayPlayAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat)
 // and space that was heard: what the key sends once with the steps that it was heard with, and later frames as
 // `steps` takes them. The space after the last mark was not heard: the record's final gap stands for it. The repeated
 // part ends in a gap that parts frames, so that a row of like bits within a frame is not taken for one. Where the
-// record plays on after the end of what was heard, a frame heard to repeat goes on with the gap that it was heard
-// with; but nothing plays again within 20 ms after what the key sends once.
+// record plays on after the end of what was heard, it waits 20 ms there, unless `soon`: frames heard to repeat then go
+// on with the gap that they were heard with. Nothing plays again within 20 ms after what the key sends once.
 bool PlaysAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat, const YRLearnTimeStep& steps,
-                  std::size_t sentOnceEnd, bool loosely)
+                  std::size_t sentOnceEnd, bool loosely, bool soon)
 {
     const std::vector<std::uint32_t>& lengths = steps.GetLengths();
     const auto stepOf = [&](std::size_t state) {
@@ -331,7 +331,7 @@ bool PlaysAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat, c
     }
     const std::size_t pairs = states.size() / 2;
     const std::size_t period = repeat.keep - repeat.from;
-    return repeat.keep + kPlayedTurns * period <= pairs || sentOnceEnd < states.size() ||
+    return repeat.keep + kPlayedTurns * period <= pairs || (soon && sentOnceEnd < states.size()) ||
            lengths[stepOf(states.size() - 1)] >= kShortestRepeatGap;
 }
 
@@ -389,6 +389,8 @@ LearnedBits wl_StoreBits(std::span<const std::uint32_t> states, const YRLearnTim
 struct Way {
     std::optional<Repeat> repeat;
     bool loosely = false;
+    // Whether the record may play on within 20 ms after what was heard, as frames heard to repeat went on.
+    bool soon = false;
 };
 
 // Whether a pair after the first ends in a space of one of the two longest steps, or of the longest alone when it is
@@ -583,7 +585,8 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
 {
     const std::size_t sentOnceEnd = SentOnceEnd(states);
     const LearnedLengths whole(states, states.size(), sentOnceEnd);
-    // Strict repeats first, then the signal whole, then the repeats as a receiver takes them. A repeat that keeps more
+    // Strict repeats first, then the signal whole, then strict repeats that play on soon after what was heard, as a
+    // message sent twice a short gap apart does, then the repeats as a receiver takes them. A repeat that keeps more
     // than any record holds is tried only as far as what the key sends once, to tell how long the signal is at the
     // least.
     std::vector<Way> ways;
@@ -591,14 +594,17 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
                                               ? RepeatsOf(states, std::max(room(1), sentOnceEnd / 2 + 1))
                                               : std::vector<Repeat>();
     for (const Repeat& repeat : repeatsOf)
-        ways.push_back({repeat, false});
+        ways.push_back({repeat, false, false});
     ways.push_back({});
+    if (sentOnceEnd < states.size())
+        for (const Repeat& repeat : repeatsOf)
+            ways.push_back({repeat, false, true});
     for (const Repeat& repeat : repeatsOf)
-        ways.push_back({repeat, true});
+        ways.push_back({repeat, true, true});
 
     const auto plays = [&](const Way& way, const YRLearnTimeStep& steps) {
         return steps.KeepsApart() && steps.PlaysWithin() &&
-               (!way.repeat || (PlaysAsHeard(states, *way.repeat, steps, sentOnceEnd, way.loosely) &&
+               (!way.repeat || (PlaysAsHeard(states, *way.repeat, steps, sentOnceEnd, way.loosely, way.soon) &&
                                 !(way.loosely && PlaysAnotherCode(states, *way.repeat, steps))));
     };
     // Of the ways that would play as heard with more steps than fit, the one with the fewest pairs, for its record to
