@@ -566,8 +566,17 @@ Refusal RefusalFor(const RecordRoom& room, const Press& press, const std::vector
 
 const char* NameOf(Refusal refusal)
 {
-    constexpr std::array kNames{"None", "Silent", "TooLong", "FirstFrameTooLong", "TooManyLengths"};
-    return kNames.at(static_cast<std::size_t>(refusal));
+    constexpr std::pair<Refusal, const char*> kNames[] = {
+        {Refusal::None, "None"},
+        {Refusal::Silent, "Silent"},
+        {Refusal::TooLong, "TooLong"},
+        {Refusal::FirstFrameTooLong, "FirstFrameTooLong"},
+        {Refusal::TooManyLengths, "TooManyLengths"},
+    };
+    for (const auto& [each, name] : kNames)
+        if (each == refusal)
+            return name;
+    return "another refusal";
 }
 
 struct Outcome {
