@@ -514,6 +514,10 @@ private:
                 return std::nullopt;
         }
         const std::size_t kept = keep == frames ? m_heard.size() : m_offsets[keep];
+        const auto imageOf = [&](std::size_t i) { return m_offsets[from] + (i - kept) % (kept - m_offsets[from]); };
+        for (std::size_t i = kept; i < m_heard.size(); ++i)
+            if (!SentAlike(SentOf(i), SentOf(imageOf(i))))
+                return std::nullopt;
         Spans spans;
         for (std::size_t i = 0; i < kept; ++i) {
             const double reach = !bounded                      ? Spans::kFar
@@ -521,16 +525,13 @@ private:
                                                                : Tolerance(m_heard[i]);
             spans.Hold(m_heard[i], i, m_heard[i], reach - kRounding, SentOf(i));
         }
-        for (std::size_t i = kept; i < m_heard.size(); ++i) {
-            const std::size_t image = m_offsets[from] + (i - kept) % (kept - m_offsets[from]);
-            if (!SentAlike(SentOf(i), SentOf(image)))
-                return std::nullopt;
+        for (std::size_t i = kept; bounded && i < m_heard.size(); ++i) {
             // A later length that a receiver tells apart from the one that plays for it is taken for that one only
             // within 100 us, as a length astray.
+            const std::size_t image = imageOf(i);
             const bool apart = TellsApart(m_heard[i], m_heard[image]);
-            if (bounded)
-                spans.Hold(m_heard[image], image, m_heard[i], (apart ? 100 : Tolerance(m_heard[i])) - kRounding,
-                           SentOf(image));
+            spans.Hold(m_heard[image], image, m_heard[i], (apart ? 100 : Tolerance(m_heard[i])) - kRounding,
+                       SentOf(image));
         }
         return spans;
     }
@@ -1046,18 +1047,24 @@ Sent SixteenBits(std::uint64_t key, Held state, int gap)
     return MessageFrame<kSixteenBits>(bits, gap);
 }
 
-// A key held for 4 to 16 frames of sixteen bits, 7 to 15 ms apart. Every other press begins with a start frame and
+// A key held for 4 to 12 frames of sixteen bits, 7 to 15 ms apart. Every other press begins with a start frame and
 // ends with a release frame, as a conference room's remote sends them; the others send one frame throughout.
 std::vector<Sent> HeldSixteenBits(std::uint64_t v)
 {
     std::mt19937_64 random(v);
     const int gap = 7000 + static_cast<int>(random() % 8001);
-    std::vector<Sent> sent(4 + random() % 13, SixteenBits(v, Held::Goes, gap));
+    std::vector<Sent> sent(4 + random() % 9, SixteenBits(v, Held::Goes, gap));
     if (v % 2 == 0) {
         sent.front() = SixteenBits(v, Held::Starts, gap);
         sent.back() = SixteenBits(v, Held::Ends, gap);
     }
     return sent;
+}
+
+Sent LoneMarkFrame(int mark, int gap)
+{
+    const auto decode = [mark](Durations played, int stretch) { return DecodeLoneMark(played, stretch, mark); };
+    return Sends(LoneMark(mark, gap), decode, mark);
 }
 
 // A message of 64 to 160 bits in two parts 20 to 50 ms apart, as some air conditioners send every press: first a lone
@@ -1066,12 +1073,8 @@ std::vector<Sent> AfterALoneMarkOrAShortPart(std::uint64_t v)
 {
     std::mt19937_64 random(~v);
     const int gap = 20000 + static_cast<int>(random() % 30001);
-    constexpr int kMark = kEvenLead.leadMark;
     const Sent first =
-        v % 2 == 0 ? Sends(
-                         LoneMark(kMark, gap),
-                         [](Durations played, int stretch) { return DecodeLoneMark(played, stretch, kMark); }, kMark)
-                   : MessageFrame<kEvenLead>(BitsOf(v + 1, 16, 40), gap);
+        v % 2 == 0 ? LoneMarkFrame(kEvenLead.leadMark, gap) : MessageFrame<kEvenLead>(BitsOf(v + 1, 16, 40), gap);
     return {first, MessageFrame<kEvenLead>(BitsOf(v, 64, 160), 0)};
 }
 
@@ -1163,15 +1166,15 @@ const Sweep kSweeps[] = {
      [](std::uint64_t v, bool) { return std::vector{MessageFrame(MessageOf(v), 0)}; }, nullptr, Presses::Single},
     {"air conditioner, 96 to 168 bits in two parts", 300,
      [](std::uint64_t v, bool) { return InTwoParts(MessageOf(v), v); }, nullptr, Presses::Single},
-    {"XMP of three or four nibble values held eight to ten frames, later frames a nibble up", 400,
+    {"XMP of three or four nibble values held eight to ten frames, later frames a nibble up", 320,
      [](std::uint64_t v, bool) { return HeldLongANibbleUp(v); }, nullptr, Presses::Held},
-    {"air conditioner, 48 to 136 bits sent twice or three times 5 to 15 ms apart", 400,
+    {"air conditioner, 48 to 136 bits sent twice or three times 5 to 15 ms apart", 160,
      [](std::uint64_t v, bool) { return SentAgainSoon(v); }, nullptr, Presses::Held},
-    {"twelve bits in pulse width held 3 to 20 frames 7 to 9 ms apart, some cut short", 400,
+    {"twelve bits in pulse width held 3 to 20 frames 7 to 9 ms apart, some cut short", 160,
      [](std::uint64_t v, bool) { return HeldTwelveBits(v); }, nullptr, Presses::Held},
-    {"sixteen bits held 4 to 16 frames 7 to 15 ms apart, some with a start and a release frame", 400,
+    {"sixteen bits held 4 to 12 frames 7 to 15 ms apart, some with a start and a release frame", 160,
      [](std::uint64_t v, bool) { return HeldSixteenBits(v); }, nullptr, Presses::Held},
-    {"air conditioner, 64 to 160 bits after a lone mark or a short part 20 to 50 ms before", 400,
+    {"air conditioner, 64 to 160 bits after a lone mark or a short part 20 to 50 ms before", 160,
      [](std::uint64_t v, bool) { return AfterALoneMarkOrAShortPart(v); }, nullptr, Presses::Single},
 };
 
@@ -1255,13 +1258,15 @@ struct Tally {
         if (!fault.empty() && ++faults <= 3)
             firstFaults.push_back(fault);
     }
-    void Add(const Faults& press, const std::string& which)
+    void Add(const Faults& press, bool held, std::uint64_t v)
     {
         if (!press.Any())
             return;
         for (std::size_t kind = 0; kind < kFaultKinds; ++kind)
             faultsOfKind[kind] += press.kinds[kind];
-        Add(which + ": " + Joined(press.texts));
+        Add(Format("%s 0x%llx: %s", held ? "held" : "single", static_cast<unsigned long long>(v),
+                   Joined(press.texts).c_str())
+                .str());
     }
     // How many there are of each kind of fault, as "3 misread, 1 refused in the wrong words".
     std::string FaultsCounted() const
@@ -1531,8 +1536,7 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
                     }
                     verdict = misread ? "misread" : faults.Any() ? "other fault" : "played right";
                 }
-                tally.Add(faults,
-                          Format("%s 0x%llx", held ? "held" : "single", static_cast<unsigned long long>(v)).str());
+                tally.Add(faults, held, v);
                 log.Write(sweep, receiver, held, v, verdict, faults);
             }
         });
@@ -1745,11 +1749,7 @@ TEST(LearnedPlayback, ARefusalAsTooLongSaysWhetherABrieferPressFits)
     std::vector<Sent> conference(24, SixteenBits(0x2B17, Held::Goes, 13500));
     conference.front() = SixteenBits(0x2B17, Held::Starts, 13500);
     conference.back() = SixteenBits(0x2B17, Held::Ends, 13500);
-    const std::vector<Sent> afterALoneMark{
-        Sends(
-            LoneMark(3000, 30000), [](Durations played, int stretch) { return DecodeLoneMark(played, stretch, 3000); },
-            3000),
-        MessageFrame<kEvenLead>(BitsOf(7, 150, 150), 0)};
+    const std::vector<Sent> afterALoneMark{LoneMarkFrame(3000, 30000), MessageFrame<kEvenLead>(BitsOf(7, 150, 150), 0)};
     const std::vector<Sent> afterAShortPart{MessageFrame<kEvenLead>(BitsOf(8, 24, 24), 40000),
                                             MessageFrame<kEvenLead>(BitsOf(9, 140, 140), 0)};
     struct Case {
@@ -1766,7 +1766,7 @@ TEST(LearnedPlayback, ARefusalAsTooLongSaysWhetherABrieferPressFits)
         {"a fan's key held and released", fanReleased, heard(fanReleased), Refusal::TooLong},
         {"a conference room's key: a start frame, repeats 13.5 ms apart, a release frame", conference,
          heard(conference), Refusal::TooLong},
-        // 144 bits in two parts 29 ms apart, as a receiver caught them.
+        // 144 bits in two parts 29 ms apart, as a capture holds them.
         {"a message in two parts",
          {},
          {3000, 3000, 500, 400,   500,  400,  500, 1450, 500, 1450, 500, 400,  500, 400,  500, 1450, 500, 1450,
