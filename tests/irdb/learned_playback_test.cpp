@@ -324,13 +324,15 @@ public:
         for (const std::size_t size : m_sizes)
             m_offsets.push_back(m_offsets.back() + size + 1);
         m_taken.assign(m_sizes.size() * m_sizes.size(), kUnknown);
+        // The fewest frames kept, repeated the way that takes every later frame for one before it where there is one.
         m_keep = m_sizes.size();
         for (std::size_t keep = 1; keep < m_sizes.size() && m_keep == m_sizes.size(); ++keep)
-            for (std::size_t from = 0; from < keep && m_keep == m_sizes.size(); ++from)
-                if (RepeatsFrom(keep, from, true)) {
-                    m_keep = keep;
-                    m_from = from;
-                }
+            for (const bool release : {false, true})
+                for (std::size_t from = 0; from < keep && m_keep == m_sizes.size(); ++from)
+                    if (RepeatsFrom(keep, from, release)) {
+                        m_keep = keep;
+                        m_from = from;
+                    }
         const std::size_t last = m_sizes.size() - 1;
         m_cut = EndsInRepeats() && Takes(last, m_from + (last - m_keep) % (m_keep - m_from)) &&
                 m_sizes[last] < m_sizes[m_from + (last - m_keep) % (m_keep - m_from)];
