@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -106,27 +108,6 @@ TEST(LearnedPlayback, EachFrameAndGapPlaysAsHeardOrTheSignalIsRefusedWhole)
                 EXPECT_THAT(learned.room, testing::AllOf(testing::Ge(237u), testing::Le(297u)));
             }
         }
-    }
-}
-
-// A press too long for a learned button says whether a briefer one may fit: what it sends up to the first frame that
-// repeats an earlier one does. Its numbers are what was heard against what a record holds. Where nothing repeats, no
-// press sends less.
-TEST(LearnedPlayback, ARefusalAsTooLongSaysWhetherABrieferPressFits)
-{
-    const std::vector<Frame> held = HeldAndLetGo();
-    const std::vector<int> heard = AsReceived(Signal(held), 2);
-    const LearnedRecord learned = LearnPulseTrain({38000, heard});
-    EXPECT_EQ(learned.refusal, Refusal::TooLong);
-    EXPECT_EQ(learned.needed, heard.size());
-    EXPECT_LT(learned.room, learned.needed);
-    EXPECT_TRUE(LearnPulseTrain({38000, AsReceived(Signal({held[0], held[1], held.back()}), 2)}));
-
-    for (const std::vector<Frame>& sentOnce : {DifferentMessages(), std::vector{LongMessage(599)}}) {
-        const LearnedRecord refused = LearnPulseTrain({38000, AsReceived(Signal(sentOnce), 2)});
-        EXPECT_EQ(refused.refusal, Refusal::FirstFrameTooLong);
-        EXPECT_EQ(refused.needed, Signal(sentOnce).size());
-        EXPECT_LT(refused.room, refused.needed);
     }
 }
 
@@ -313,6 +294,121 @@ std::size_t FirstFrameOf(const std::vector<int>& heard)
     return alike ? gaps[0] : gaps[1];
 }
 
+// Whether a receiver tells apart two lengths heard where one is taken for the other: they lie within a frame, more
+// than 3 % of the shorter and more than 30 us apart.
+bool TellsApart(int one, int other)
+{
+    const int shorter = std::min(one, other), apart = std::abs(one - other);
+    return shorter < kGap && apart > 30 && apart > shorter * 0.03;
+}
+
+// A press as a learned button takes it. Its frames part at every space of 5 ms or more, and a later frame repeats an
+// earlier one where a receiver takes it for that frame: where the press as it was sent is known, each length sent as
+// its like; where only what was heard is known, each within a quarter or 100 us of its like, and one that a receiver
+// tells apart from its like within 100 us, as a length astray. The press is what the key sends once, its own frames or
+// parts however far apart, up to where what it sends next repeats while the key is held; a release may cut the last
+// frame short, or send a frame of its own after the repeats.
+class Press {
+public:
+    // `sent` is the press as it was sent, length for length, or empty where only what was heard is known.
+    explicit Press(const std::vector<int>& heard, const std::vector<int>& sent = {}) : m_heard(heard), m_sent(sent)
+    {
+        std::size_t start = 0;
+        for (std::size_t i = 1; i < heard.size(); i += 2)
+            if (heard[i] >= kGap) {
+                m_sizes.push_back(i - start);
+                start = i + 1;
+            }
+        m_sizes.push_back(heard.size() - start);
+        m_offsets.push_back(0);
+        for (const std::size_t size : m_sizes)
+            m_offsets.push_back(m_offsets.back() + size + 1);
+        m_taken.assign(m_sizes.size() * m_sizes.size(), kUnknown);
+        // The fewest frames kept, repeated the way that takes every later frame for one before it where there is one.
+        m_keep = m_sizes.size();
+        for (std::size_t keep = 1; keep < m_sizes.size() && m_keep == m_sizes.size(); ++keep)
+            for (const bool release : {false, true})
+                for (std::size_t from = 0; from < keep && m_keep == m_sizes.size(); ++from)
+                    if (RepeatsFrom(keep, from, release)) {
+                        m_keep = keep;
+                        m_from = from;
+                    }
+        const std::size_t last = m_sizes.size() - 1;
+        m_cut = EndsInRepeats() && Takes(last, m_from + (last - m_keep) % (m_keep - m_from)) &&
+                m_sizes[last] < m_sizes[m_from + (last - m_keep) % (m_keep - m_from)];
+    }
+
+    std::size_t Frames() const { return m_sizes.size(); }
+    // The marks and spaces of each frame, without the gap after it.
+    const std::vector<std::size_t>& Sizes() const { return m_sizes; }
+    // The marks and spaces up to the first frame that repeats an earlier one, without the gap before it: all where
+    // nothing repeats.
+    std::size_t UpToRepeats() const { return m_offsets[m_keep] - 1; }
+    // Those that the key sends once, before what repeats while it is held: the frames before the first that repeats,
+    // or where that is the first frame, the first turn of what repeats.
+    std::size_t Once() const { return m_offsets[m_from > 0 ? m_from : m_keep] - 1; }
+    bool EndsInRepeats() const { return m_keep < Frames(); }
+    // Whether the key's release cut the last frame short.
+    bool EndsCut() const { return m_cut; }
+
+    // Whether the frames from `keep` on repeat frames `from` to `keep` in turn, the last maybe cut short; with
+    // `release`, the last may instead be one of its own after some that repeat.
+    bool RepeatsFrom(std::size_t keep, std::size_t from, bool release) const
+    {
+        for (std::size_t later = keep; later < Frames(); ++later) {
+            if (!Takes(later, from + (later - keep) % (keep - from)))
+                return release && later > keep && later + 1 == Frames();
+        }
+        return keep < Frames();
+    }
+
+private:
+    static constexpr signed char kUnknown = -1;
+
+    int SentOf(std::size_t i) const { return m_sent.empty() || m_sent[i] >= kGap ? 0 : m_sent[i]; }
+
+    // Whether a receiver takes frame `later` for frame `image`; the last frame may be cut short.
+    bool Takes(std::size_t later, std::size_t image) const
+    {
+        signed char& taken = m_taken[later * Frames() + image];
+        if (taken != kUnknown)
+            return taken != 0;
+        const std::size_t size = m_sizes[later];
+        taken = later + 1 == Frames() ? size <= m_sizes[image] : size == m_sizes[image];
+        for (std::size_t i = 0; taken && i < size; ++i) {
+            const std::size_t at = m_offsets[later] + i, like = m_offsets[image] + i;
+            const int heard = m_heard[at], other = m_heard[like];
+            taken = m_sent.empty() ? std::abs(heard - other) <= (TellsApart(heard, other) ? 100 : Tolerance(heard))
+                                   : SentAlike(SentOf(at), SentOf(like));
+        }
+        return taken != 0;
+    }
+
+    std::vector<int> m_heard;
+    std::vector<int> m_sent;
+    std::vector<std::size_t> m_sizes;
+    std::vector<std::size_t> m_offsets;
+    mutable std::vector<signed char> m_taken; // of each later frame and earlier one, whether it is taken for it
+    // The frames up to the first that repeats, and the one from which they repeat.
+    std::size_t m_keep = 0;
+    std::size_t m_from = 0;
+    bool m_cut = false;
+};
+
+// The lengths of a press up to the end of the frame, as it was sent, in which its first `lengths` end: a learned
+// button may part XMP's halves, a decoder never does.
+std::size_t ToFrameEnd(const std::vector<Frame>& frames, std::size_t lengths)
+{
+    std::size_t end = 0;
+    for (const Frame& frame : frames) {
+        end += frame.durations.size();
+        if (end >= lengths)
+            return end;
+        ++end;
+    }
+    return lengths;
+}
+
 // Margins on 5 % or 50 us: where twelve values can only just play a first frame so close, a record may or may not.
 constexpr double kClearly = 0.98;
 constexpr double kPossibly = 1.02;
@@ -409,14 +505,21 @@ private:
 
     // The spans of a record that keeps frames up to `keep`, and plays the later ones as repeats from frame `from`;
     // `bounded` false keeps only the lengths apart. None where the later frames were not sent as those that they
-    // would repeat.
+    // would repeat. The last may be cut short: a record that plays it whole plays what the key sends when held a
+    // little longer.
     std::optional<Spans> SpansOf(std::size_t keep, std::size_t from, bool bounded) const
     {
         const std::size_t frames = m_sizes.size();
-        for (std::size_t later = keep; later < frames; ++later)
-            if (m_sizes[later] != m_sizes[from + (later - keep) % (keep - from)])
+        for (std::size_t later = keep; later < frames; ++later) {
+            const std::size_t size = m_sizes[later], image = m_sizes[from + (later - keep) % (keep - from)];
+            if (later + 1 == frames ? size > image : size != image)
                 return std::nullopt;
+        }
         const std::size_t kept = keep == frames ? m_heard.size() : m_offsets[keep];
+        const auto imageOf = [&](std::size_t i) { return m_offsets[from] + (i - kept) % (kept - m_offsets[from]); };
+        for (std::size_t i = kept; i < m_heard.size(); ++i)
+            if (!SentAlike(SentOf(i), SentOf(imageOf(i))))
+                return std::nullopt;
         Spans spans;
         for (std::size_t i = 0; i < kept; ++i) {
             const double reach = !bounded                      ? Spans::kFar
@@ -424,17 +527,13 @@ private:
                                                                : Tolerance(m_heard[i]);
             spans.Hold(m_heard[i], i, m_heard[i], reach - kRounding, SentOf(i));
         }
-        for (std::size_t i = kept; i < m_heard.size(); ++i) {
-            const std::size_t image = m_offsets[from] + (i - kept) % (kept - m_offsets[from]);
-            if (!SentAlike(SentOf(i), SentOf(image)))
-                return std::nullopt;
+        for (std::size_t i = kept; bounded && i < m_heard.size(); ++i) {
             // A later length that a receiver tells apart from the one that plays for it is taken for that one only
             // within 100 us, as a length astray.
-            const int shorter = std::min(m_heard[i], m_heard[image]), longer = std::max(m_heard[i], m_heard[image]);
-            const bool apart = shorter < kGap && longer - shorter > 30 && longer - shorter > shorter * 0.03;
-            if (bounded)
-                spans.Hold(m_heard[image], image, m_heard[i], (apart ? 100 : Tolerance(m_heard[i])) - kRounding,
-                           SentOf(image));
+            const std::size_t image = imageOf(i);
+            const bool apart = TellsApart(m_heard[i], m_heard[image]);
+            spans.Hold(m_heard[image], image, m_heard[i], (apart ? 100 : Tolerance(m_heard[i])) - kRounding,
+                       SentOf(image));
         }
         return spans;
     }
@@ -447,10 +546,47 @@ private:
     bool m_close;
 };
 
+// What a refusal of a press that no record holds says, as the press shows it. One too long says that a shorter press
+// may fit where the press ends in repeats and what it sends up to them fits a record, else that the key cannot be
+// learned; one for its lengths says so.
+Refusal RefusalFor(const RecordRoom& room, const Press& press, const std::vector<int>& heard,
+                   const std::vector<int>& sent)
+{
+    if (room.verdict == RecordRoom::Holds)
+        return Refusal::None;
+    if (room.verdict != RecordRoom::TooLong)
+        return Refusal::TooManyLengths;
+    if (!press.EndsInRepeats())
+        return Refusal::FirstFrameTooLong;
+    const auto upToRepeats = [&](const std::vector<int>& lengths) {
+        return lengths.empty() ? lengths : std::vector(lengths.begin(), lengths.begin() + press.UpToRepeats());
+    };
+    const std::vector<int> brief = upToRepeats(heard), briefSent = upToRepeats(sent);
+    const Press briefPress(brief, briefSent);
+    const RecordRoom briefRoom(brief, briefPress.Sizes(), briefPress.Once(), briefSent);
+    // A briefer press fits where some record holds it, or where a learned button keeps it.
+    const bool fits = briefRoom.verdict == RecordRoom::Holds || LearnPulseTrain({38000, brief});
+    return fits ? Refusal::TooLong : Refusal::FirstFrameTooLong;
+}
+
+const char* NameOf(Refusal refusal)
+{
+    constexpr std::pair<Refusal, const char*> kNames[] = {
+        {Refusal::None, "None"},
+        {Refusal::Silent, "Silent"},
+        {Refusal::TooLong, "TooLong"},
+        {Refusal::FirstFrameTooLong, "FirstFrameTooLong"},
+        {Refusal::TooManyLengths, "TooManyLengths"},
+    };
+    for (const auto& [each, name] : kNames)
+        if (each == refusal)
+            return name;
+    return "another refusal";
+}
+
 struct Outcome {
     bool refused = false;
-    // With the message for a signal too long to learn.
-    bool tooLong = false;
+    Refusal refusal = Refusal::None;
     // Whether twelve values can play its first frame within 5 % or 50 us, which it must then do.
     bool close = false;
     std::string fault;
@@ -478,20 +614,20 @@ std::vector<int> PlayedWhileHeld(ByteView record, std::size_t heard)
 // How a press plays once learned, and what is wrong with that. Whether a refusal is right is for `RecordRoom` to say.
 // The first frame plays within 5 % or 50 us where twelve values can do that, else within what a receiver takes for the
 // same, and never plays two lengths told apart as one value; later frames and gaps play within a quarter or 100 us;
-// after a single frame nothing plays within 20 ms, and a held key goes on after a gap that it was heard with. A single
-// press counts whole as its first frame.
-Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, bool held)
+// after a single frame nothing plays within 20 ms, and a held key goes on after a gap that it was heard with. The
+// first frame is all that the key sends once, before what repeats, to the end of a frame as it was sent.
+Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, bool held, const Press& press)
 {
     Outcome outcome;
     const LearnedRecord learned = LearnPulseTrain({38000, heard});
     if (!learned) {
         outcome.refused = true;
-        outcome.tooLong = learned.refusal == Refusal::TooLong || learned.refusal == Refusal::FirstFrameTooLong;
+        outcome.refusal = learned.refusal;
         if (learned.refusal == Refusal::Silent)
             outcome.fault = "refused as silent";
         return outcome;
     }
-    const std::size_t first = held ? frames.front().durations.size() : FirstFrameOf(heard);
+    const std::size_t first = ToFrameEnd(frames, press.Once());
     // Whether the values that the record has room for beside the pairs that it keeps, twelve at most, could play its
     // first frame within 5 % or 50 us, and the rest that it keeps as a receiver takes them.
     const std::size_t pairs = (learned.needed + 1) / 2;
@@ -534,6 +670,9 @@ Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, b
             outcome.fault = Format("plays again %d us after a single press", gap).str();
         return outcome;
     }
+    // A key released within a frame goes on with the rest of it.
+    if (press.EndsCut())
+        return outcome;
     std::string gaps;
     for (std::size_t k = 0, end = 0; k + 1 < frames.size(); ++k) {
         end += frames[k].durations.size() + 1;
@@ -557,8 +696,9 @@ TEST(LearnedPlayback, HeldFramesWithCoarserJitterAreStillKept)
             continue;
         for (unsigned seed = 1; seed <= 5; ++seed) {
             SCOPED_TRACE(Format("%s, seed %u", protocol.name, seed).str());
-            const std::vector<int> heard = AsReceived(Signal(protocol.held), seed, 80, 60);
-            const Outcome outcome = Learn(protocol.held, heard, true);
+            const std::vector<int> sent = Signal(protocol.held);
+            const std::vector<int> heard = AsReceived(sent, seed, 80, 60);
+            const Outcome outcome = Learn(protocol.held, heard, true, Press(heard, sent));
             EXPECT_FALSE(outcome.refused);
             EXPECT_EQ(outcome.fault, "");
         }
@@ -574,8 +714,9 @@ struct Sent {
     std::function<std::string(Durations played, int stretch)> misread;
 };
 
-template <typename Code>
-Sent Sends(Frame frame, std::optional<Code> (*decode)(Durations, int), Code code)
+// `decode` reads a frame's durations played with a receiver's stretch, as an optional code.
+template <typename Decode, typename Code>
+Sent Sends(Frame frame, Decode decode, Code code)
 {
     return {std::move(frame), [decode, code](Durations played, int stretch) {
                 const std::optional<Code> read = decode(played, stretch);
@@ -591,14 +732,6 @@ std::vector<Frame> FramesOf(const std::vector<Sent>& sent)
     for (const Sent& each : sent)
         frames.push_back(each.frame);
     return frames;
-}
-
-std::vector<std::size_t> SizesOf(const std::vector<Frame>& frames)
-{
-    std::vector<std::size_t> sizes;
-    for (const Frame& frame : frames)
-        sizes.push_back(frame.durations.size());
-    return sizes;
 }
 
 // What is wrong with each frame as a decoder reads it back where it was heard, between the gaps, if anything: a record
@@ -794,15 +927,20 @@ std::vector<Sent> WithGapsThatVary(const Sent& frame, std::uint64_t v)
     return sent;
 }
 
-// Sixteen nibbles drawn from two to eight values.
-std::uint64_t FewNibbles(std::uint64_t v)
+// Sixteen nibbles drawn from as many values as `kinds` at most.
+std::uint64_t FewNibbles(std::uint64_t v, std::uint64_t kinds)
 {
     std::mt19937_64 random(v);
-    const std::uint64_t kinds = 2 + v % 7;
     std::uint64_t nibbles = 0;
     for (int nibble = 0; nibble < 16; ++nibble)
         nibbles = nibbles << 4 | (v >> 4 * (random() % kinds) & 0xF);
     return nibbles;
+}
+
+// Sixteen nibbles drawn from two to eight values.
+std::uint64_t FewNibbles(std::uint64_t v)
+{
+    return FewNibbles(v, 2 + v % 7);
 }
 
 // The nibbles with one of them one up: the first below 15 from nibble `from` on, counted from the most significant.
@@ -816,19 +954,32 @@ std::uint64_t NibbleUp(std::uint64_t nibbles, int from)
     return nibbles;
 }
 
-// The bits of a long message: 96 to 168 of them, of the value's own.
-std::vector<bool> MessageOf(std::uint64_t v)
+// The bits of a message, `fewest` to `most` of them, of the value's own.
+std::vector<bool> BitsOf(std::uint64_t v, std::size_t fewest, std::size_t most)
 {
     std::mt19937_64 random(v);
-    std::vector<bool> bits(96 + random() % 73);
+    std::vector<bool> bits(fewest + random() % (most - fewest + 1));
     for (auto&& bit : bits)
         bit = random() % 2 == 1;
     return bits;
 }
 
+// The bits of a long message: 96 to 168 of them.
+std::vector<bool> MessageOf(std::uint64_t v)
+{
+    return BitsOf(v, 96, 168);
+}
+
+template <const MessageTiming& timing>
+std::optional<MessageBits> DecodeMessageOf(Durations played, int stretch)
+{
+    return DecodeMessage(played, stretch, timing);
+}
+
+template <const MessageTiming& timing = kThreeLengths>
 Sent MessageFrame(const std::vector<bool>& bits, int gap)
 {
-    return Sends(PulseDistanceMessage(bits, gap), DecodePulseDistanceMessage, MessageBits{bits});
+    return Sends(PulseDistanceMessage(bits, gap, timing), DecodeMessageOf<timing>, MessageBits{bits});
 }
 
 // A long message in two parts, each with its lead, parted at a byte and 8 to 35 ms apart, as some air conditioners
@@ -841,6 +992,94 @@ std::vector<Sent> InTwoParts(const std::vector<bool>& bits, std::uint64_t v)
     const int gap = 8000 + static_cast<int>(random() % 27001);
     return {MessageFrame({bits.begin(), bits.begin() + split}, gap),
             MessageFrame({bits.begin() + split, bits.end()}, 0)};
+}
+
+// A frame that the key's release cut short after `lengths` of its marks and spaces. No decoder reads it, so only what
+// plays for it length by length is judged.
+Sent CutShort(Sent frame, std::size_t lengths)
+{
+    frame.frame.durations.resize(lengths);
+    frame.misread = [](Durations, int) { return std::string(); };
+    return frame;
+}
+
+// XMP of three or four nibble values, held for eight to ten frames, the frames after the first a nibble up.
+std::vector<Sent> HeldLongANibbleUp(std::uint64_t v)
+{
+    const std::uint64_t first = FewNibbles(v, 3 + v % 2), later = NibbleUp(first, static_cast<int>(v / 2 % 16));
+    std::vector<Sent> sent{Sends(Xmp(first), DecodeXmp, first)};
+    sent.resize(8 + v / 32 % 3, Sends(Xmp(later), DecodeXmp, later));
+    return sent;
+}
+
+// A message of 48 to 136 bits sent twice, or now and then three times, 5 to 15 ms apart and alike, as some air
+// conditioners send every press: the lengths of the 72-bit messages of one make.
+std::vector<Sent> SentAgainSoon(std::uint64_t v)
+{
+    std::mt19937_64 random(~v);
+    const int gap = 5200 + static_cast<int>(random() % 9801);
+    return std::vector(v % 4 == 0 ? 3 : 2, MessageFrame<kSeventyTwoBits>(BitsOf(v, 48, 136), gap));
+}
+
+// A fan's or humidifier's key held for 3 to 20 frames of twelve bits, 7 to 9 ms apart; one press in three is
+// released within its last frame.
+std::vector<Sent> HeldTwelveBits(std::uint64_t v)
+{
+    std::mt19937_64 random(v);
+    const auto bits = static_cast<std::uint32_t>(v & 0xFFF);
+    const int gap = 7000 + static_cast<int>(random() % 2001);
+    const Sent frame = Sends(TwelveBitsInPulseWidth(bits, gap), DecodeTwelveBitsInPulseWidth, bits);
+    std::vector<Sent> sent(3 + random() % 18, frame);
+    if (random() % 3 == 0)
+        sent.back() = CutShort(frame, 1 + 2 * (random() % 11));
+    return sent;
+}
+
+constexpr MessageTiming kSixteenBits{4500, 4500, 560, 560, 1690};
+
+// What the last two bits of a frame of sixteen say.
+enum class Held { Goes, Starts, Ends };
+
+// A frame of sixteen bits, most significant first: eight of address, six of command and two that say whether the frame
+// starts a press, goes on with it or ends it. The next frame follows `gap` after.
+Sent SixteenBits(std::uint64_t key, Held state, int gap)
+{
+    const std::uint64_t word = (key & 0x3FFF) << 2 | static_cast<std::uint64_t>(state);
+    std::vector<bool> bits;
+    for (int bit = 15; bit >= 0; --bit)
+        bits.push_back((word >> bit & 1) == 1);
+    return MessageFrame<kSixteenBits>(bits, gap);
+}
+
+// A key held for 4 to 12 frames of sixteen bits, 7 to 15 ms apart. Every other press begins with a start frame and
+// ends with a release frame, as a conference room's remote sends them; the others send one frame throughout.
+std::vector<Sent> HeldSixteenBits(std::uint64_t v)
+{
+    std::mt19937_64 random(v);
+    const int gap = 7000 + static_cast<int>(random() % 8001);
+    std::vector<Sent> sent(4 + random() % 9, SixteenBits(v, Held::Goes, gap));
+    if (v % 2 == 0) {
+        sent.front() = SixteenBits(v, Held::Starts, gap);
+        sent.back() = SixteenBits(v, Held::Ends, gap);
+    }
+    return sent;
+}
+
+Sent LoneMarkFrame(int mark, int gap)
+{
+    const auto decode = [mark](Durations played, int stretch) { return DecodeLoneMark(played, stretch, mark); };
+    return Sends(LoneMark(mark, gap), decode, mark);
+}
+
+// A message of 64 to 160 bits in two parts 20 to 50 ms apart, as some air conditioners send every press: first a lone
+// mark as long as the lead, or a short part of 16 to 40 bits.
+std::vector<Sent> AfterALoneMarkOrAShortPart(std::uint64_t v)
+{
+    std::mt19937_64 random(~v);
+    const int gap = 20000 + static_cast<int>(random() % 30001);
+    const Sent first =
+        v % 2 == 0 ? LoneMarkFrame(kEvenLead.leadMark, gap) : MessageFrame<kEvenLead>(BitsOf(v + 1, 16, 40), gap);
+    return {first, MessageFrame<kEvenLead>(BitsOf(v, 64, 160), 0)};
 }
 
 constexpr const char* kXmpApart = "its nibble spaces lie 135 us apart, and a frame of more than about ten nibble "
@@ -931,6 +1170,16 @@ const Sweep kSweeps[] = {
      [](std::uint64_t v, bool) { return std::vector{MessageFrame(MessageOf(v), 0)}; }, nullptr, Presses::Single},
     {"air conditioner, 96 to 168 bits in two parts", 300,
      [](std::uint64_t v, bool) { return InTwoParts(MessageOf(v), v); }, nullptr, Presses::Single},
+    {"XMP of three or four nibble values held eight to ten frames, later frames a nibble up", 320,
+     [](std::uint64_t v, bool) { return HeldLongANibbleUp(v); }, nullptr, Presses::Held},
+    {"air conditioner, 48 to 136 bits sent twice or three times 5 to 15 ms apart", 160,
+     [](std::uint64_t v, bool) { return SentAgainSoon(v); }, nullptr, Presses::Held},
+    {"twelve bits in pulse width held 3 to 20 frames 7 to 9 ms apart, some cut short", 160,
+     [](std::uint64_t v, bool) { return HeldTwelveBits(v); }, nullptr, Presses::Held},
+    {"sixteen bits held 4 to 12 frames 7 to 15 ms apart, some with a start and a release frame", 160,
+     [](std::uint64_t v, bool) { return HeldSixteenBits(v); }, nullptr, Presses::Held},
+    {"air conditioner, 64 to 160 bits after a lone mark or a short part 20 to 50 ms before", 160,
+     [](std::uint64_t v, bool) { return AfterALoneMarkOrAShortPart(v); }, nullptr, Presses::Single},
 };
 
 // Calls `press` with each press that the sweep makes, single and held.
@@ -966,13 +1215,40 @@ std::string Counted(const std::array<int, RecordRoom::kVerdicts>& verdicts)
     return counted;
 }
 
+// What may be wrong with how a press is learned, each kind counted apart.
+enum class Fault { RefusedHeld, RefusedUnnamed, Worded, Misread, LaterCode, Plays, kKinds };
+constexpr auto kFaultKinds = static_cast<std::size_t>(Fault::kKinds);
+constexpr std::array<const char*, kFaultKinds> kFaultNames{
+    "refused though some record holds it",
+    "refused, though here only XMP and what is too long may be",
+    "refused in the wrong words",
+    "misread",
+    "with a later frame that plays another code than was heard clearly in it",
+    "played too far off, or going on where it should not",
+};
+
+// The faults of one press.
+struct Faults {
+    std::array<bool, kFaultKinds> kinds{};
+    std::vector<std::string> texts;
+
+    void Add(Fault kind, std::string text)
+    {
+        kinds[static_cast<std::size_t>(kind)] = true;
+        texts.push_back(std::move(text));
+    }
+    bool Any() const { return !texts.empty(); }
+    bool Has(Fault kind) const { return kinds[static_cast<std::size_t>(kind)]; }
+};
+
 struct Tally {
     int signals = 0;
     std::array<int, RecordRoom::kVerdicts> refused{}; // by what `RecordRoom` says of them
-    // Held and refused, no record holding it, though its first frame alone is learned.
+    // Held and refused, no record holding it, though what it sends up to its repeats is learned.
     std::array<int, RecordRoom::kVerdicts> refusedHeld{};
     int loose = 0; // kept, of a first frame of more lengths than twelve values hold within 5 % or 50 us
     int faults = 0;
+    std::array<int, kFaultKinds> faultsOfKind{};
     int misread = 0; // kept, and a frame of it plays as another code or none
     // Kept, and a frame plays as another code or none where a decoder reads the frame as heard so too, or where the
     // receiver passed lengths sent different so close that they join one run.
@@ -986,6 +1262,52 @@ struct Tally {
         if (!fault.empty() && ++faults <= 3)
             firstFaults.push_back(fault);
     }
+    void Add(const Faults& press, bool held, std::uint64_t v)
+    {
+        if (!press.Any())
+            return;
+        for (std::size_t kind = 0; kind < kFaultKinds; ++kind)
+            faultsOfKind[kind] += press.kinds[kind];
+        Add(Format("%s 0x%llx: %s", held ? "held" : "single", static_cast<unsigned long long>(v),
+                   Joined(press.texts).c_str())
+                .str());
+    }
+    // How many there are of each kind of fault, as "3 misread, 1 refused in the wrong words".
+    std::string FaultsCounted() const
+    {
+        std::string counted;
+        for (std::size_t kind = 0; kind < kFaultKinds; ++kind)
+            if (faultsOfKind[kind] > 0)
+                counted += Format("%s%d %s", counted.empty() ? "" : ", ", faultsOfKind[kind], kFaultNames[kind]).str();
+        return counted;
+    }
+};
+
+// With QZ_LEARN_LOG naming a file, the sweep writes to it a line for each press through each receiver, so that two
+// learners can be compared press by press: its family, receiver, whether single or held, and value, then what became
+// of it and what is wrong with it, tab-separated.
+class LearnLog {
+public:
+    LearnLog()
+    {
+        const char* path = std::getenv("QZ_LEARN_LOG");
+        if (path == nullptr || *path == 0)
+            return;
+        m_out.open(path);
+        EXPECT_TRUE(m_out.is_open()) << "cannot write " << path;
+    }
+
+    void Write(const Sweep& sweep, const Receiver& receiver, bool held, std::uint64_t v, const std::string& verdict,
+               const Faults& faults)
+    {
+        if (m_out.is_open())
+            m_out << sweep.name << '\t' << receiver.name << '\t' << (held ? "held" : "single") << '\t'
+                  << Format("0x%llx", static_cast<unsigned long long>(v)).str() << '\t' << verdict << '\t'
+                  << Joined(faults.texts) << '\n';
+    }
+
+private:
+    std::ofstream m_out;
 };
 
 } // namespace
@@ -1141,65 +1463,88 @@ TEST(PublishedDecoders, ReadEveryXmpNibbleAndRcMmPairMovedByOneStepAsAnotherCode
 // Under the clean, the receiver-like and the coarse receiver, a press is refused only where no record could hold it: it
 // is too long under every choice of time values and repeats, or its lengths told apart are more than twelve values can
 // keep apart, which only XMP's may be. Under the rougher receivers a press may be refused wherever no record could
-// hold it, and a frame may play as another code where the decoder reads it so as heard, or the receiver passed lengths
-// sent different so close that they join one run; these are counted apart. Every other kept press plays each frame so
-// that it reads as it was sent.
+// hold it, and its first frame may play as another code where the decoder reads it so as heard, or the receiver passed
+// lengths sent different so close that they join one run; these are counted apart. A refusal says what the press
+// shows: too long, with a shorter press that may fit or none, or of too many lengths. Every other kept press plays
+// each frame so that it reads as it was sent, and under every receiver, however long the key is held, each later frame
+// that was heard clearly plays the code heard in it.
 TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
 {
+    LearnLog log;
     std::vector<std::string> faulty;
     for (const Sweep& sweep : kSweeps) {
         std::array<Tally, std::size(kReceivers)> tallies;
         ForEachPress(sweep, [&](std::uint64_t v, bool held, const std::vector<Sent>& sent) {
             const std::vector<Frame> frames = FramesOf(sent);
             const std::vector<int> clean = Signal(frames);
-            const std::size_t first = held ? frames.front().durations.size() : FirstFrameOf(clean);
             for (std::size_t r = 0; r < std::size(kReceivers); ++r) {
                 const Receiver& receiver = kReceivers[r];
                 if (!Hears(receiver, sweep, v))
                     continue;
                 Tally& tally = tallies[r];
                 const std::vector<int> heard = HeardPress(sweep, receiver, v, sent, clean);
-                const Outcome outcome = Learn(frames, heard, held);
+                const Press press(heard, clean);
+                const std::size_t first = ToFrameEnd(frames, press.Once());
+                const Outcome outcome = Learn(frames, heard, held, press);
                 ++tally.signals;
-                std::vector<std::string> faults;
+                Faults faults;
                 if (!outcome.fault.empty())
-                    faults.push_back(outcome.fault);
+                    faults.Add(Fault::Plays, outcome.fault);
+                std::string verdict;
                 if (outcome.refused) {
-                    const RecordRoom room(heard, SizesOf(frames), first, clean);
+                    const RecordRoom room(heard, press.Sizes(), first, clean);
                     ++tally.refused[room.verdict];
                     const bool named = room.verdict == RecordRoom::TooLong || sweep.refusedApart;
-                    const char* as = outcome.tooLong ? "too long" : "of its lengths";
+                    const char* as = NameOf(outcome.refusal);
                     if (room.verdict == RecordRoom::Holds)
-                        faults.push_back(Format("refused as %s, though %s", as, room.why.c_str()).str());
+                        faults.Add(Fault::RefusedHeld, Format("refused as %s, though %s", as, room.why.c_str()).str());
                     else if (!receiver.rough && !named)
-                        faults.push_back(Format("refused as %s, no record holding it: %s; yet here only XMP and what "
-                                                "is too long may be refused",
-                                                as, room.why.c_str())
-                                             .str());
-                    else if (held && LearnPulseTrain({38000, {heard.begin(), heard.begin() + first}}))
+                        faults.Add(Fault::RefusedUnnamed, Format("refused as %s, no record holding it: %s; yet here "
+                                                                 "only XMP and what is too long may be refused",
+                                                                 as, room.why.c_str())
+                                                              .str());
+                    else if (held && LearnPulseTrain({38000, {heard.begin(), heard.begin() + press.UpToRepeats()}}))
                         ++tally.refusedHeld[room.verdict];
+                    if (const Refusal words = RefusalFor(room, press, heard, clean);
+                        room.verdict != RecordRoom::Holds && outcome.refusal != words)
+                        faults.Add(
+                            Fault::Worded,
+                            Format("refused as %s where it says %s: %s", as, NameOf(words), room.why.c_str()).str());
+                    verdict = Format("refused as %s, %s", as, faults.Any() ? "wrongly" : "rightly").str();
                 } else {
                     tally.loose += !outcome.close;
                     const std::vector<std::string> played = FrameFaults(sent, outcome.played, receiver.stretch);
                     const std::vector<std::string> asHeard = FrameFaults(sent, heard, receiver.stretch);
+                    bool misread = false;
+                    // Lengths sent different that the receiver joined into one run nothing can tell apart again, in
+                    // the first frame or a later one.
+                    const bool joinedPress = JoinsLengthsSentDifferent(heard, clean);
                     for (std::size_t k = 0; k < played.size(); ++k) {
                         if (played[k].empty())
                             continue;
+                        const std::string fault =
+                            Format("frame %zu of %zu %s", k + 1, played.size(), played[k].c_str()).str();
+                        // A later frame heard clearly plays no other code than was heard in it, however the first
+                        // was heard.
+                        const bool later = k > 0 && asHeard[k].empty() && !joinedPress &&
+                                           played[k].starts_with("reads ") && played[k] != "reads nothing";
+                        if (later && !faults.Has(Fault::LaterCode))
+                            faults.Add(Fault::LaterCode, fault);
+                        if (misread)
+                            continue;
+                        misread = true;
                         ++tally.misread;
                         const bool misheard = !asHeard[k].empty();
-                        const bool joined = !misheard && JoinsLengthsSentDifferent(heard, clean);
+                        const bool joined = !misheard && joinedPress;
                         tally.misheard += misheard;
                         tally.joined += joined;
-                        if (!receiver.rough || (!misheard && !joined))
-                            faults.push_back(
-                                Format("frame %zu of %zu %s", k + 1, played.size(), played[k].c_str()).str());
-                        break;
+                        if (!later && (!receiver.rough || (!misheard && !joined)))
+                            faults.Add(Fault::Misread, fault);
                     }
+                    verdict = misread ? "misread" : faults.Any() ? "other fault" : "played right";
                 }
-                if (!faults.empty())
-                    tally.Add(Format("%s 0x%llx: %s", held ? "held" : "single", static_cast<unsigned long long>(v),
-                                     Joined(faults).c_str())
-                                  .str());
+                tally.Add(faults, held, v);
+                log.Write(sweep, receiver, held, v, verdict, faults);
             }
         });
         std::cout << sweep.name << "\n";
@@ -1213,20 +1558,24 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
             if (tally.Refused() > 0 && sweep.refusedApart)
                 std::cout << " (" << sweep.refusedApart << ")";
             if (const std::string why = Counted(tally.refusedHeld); !why.empty())
-                std::cout << "; held and refused though the first frame alone is learned: " << why;
+                std::cout << "; held and refused though what it sends up to its repeats is learned: " << why;
             if (tally.misheard + tally.joined > 0)
                 std::cout << "; of the misread, " << tally.misheard << " read so as heard, " << tally.joined
                           << " of lengths sent different heard as one run";
             if (tally.loose > 0)
                 std::cout << "; " << tally.loose << " kept of a first frame that twelve values cannot play within 5 %";
+            if (tally.faults > 0)
+                std::cout << "; faults: " << tally.FaultsCounted();
             std::cout << "\n";
             for (const std::string& fault : tally.firstFaults)
                 std::cout << "      " << fault << "\n";
             // Through a rougher receiver, a press may now and then also be refused though some record holds it with
             // other time values, play its first frame a little beyond 5 % or 50 us where frames alike but for the
             // receiver are taken for the halves of one, or play a length that the receiver passed at the edge of what
-            // a decoder reads a little further out: one in twenty-five at the most.
-            const bool fewEnough = kReceivers[r].rough && 25 * tally.faults <= tally.signals;
+            // a decoder reads a little further out: one in twenty-five at the most. A later frame heard clearly never
+            // plays another code.
+            const bool fewEnough = kReceivers[r].rough && 25 * tally.faults <= tally.signals &&
+                                   tally.faultsOfKind[static_cast<std::size_t>(Fault::LaterCode)] == 0;
             if (tally.faults > 0 && !fewEnough)
                 faulty.push_back(Format("%s, %s", sweep.name, kReceivers[r].name).str());
         }
@@ -1244,6 +1593,8 @@ TEST(LearnedPlayback, HeardSignalsPlayAsHeard)
         const char* what;
         std::vector<Frame> frames;
         bool held = false;
+        // Its gaps too play within 5 % or 50 us, as time values left over can play them.
+        bool gapsClose = false;
     };
     const Case cases[] = {
         // A receiver's RC5 frame that ends in a row of like bits.
@@ -1258,10 +1609,14 @@ TEST(LearnedPlayback, HeardSignalsPlayAsHeard)
          {frame({268, 836, 269, 1660, 267, 701, 268, 2757, 266, 1250, 266, 1249, 267, 1112, 267, 2619, 268, 12942,
                  268, 837, 269, 2345, 267, 701, 268, 700,  268, 701,  267, 1112, 268, 701,  268, 700,  268},
                 0)}},
-        // A capture whose last frame, a single mark, lies within a quarter of the one before.
+        // A capture whose last frame, a single mark, lies within a quarter of the one before. Its fifteen lengths
+        // take more than twelve values; those left over beside what keeps its lengths apart go where they make the
+        // largest error against each length's own allowance smallest, the gaps' too.
         {"last frame alike",
          {frame({261, 316, 273, 317}, 18941), frame({397, 265, 161, 359, 2644, 980}, 8973), frame({4432}, 11324),
-          frame({5168}, 0)}},
+          frame({5168}, 0)},
+         false,
+         true},
         // A camera's remote: its two frames part with a gap of 41 ms.
         {"camera", {frame({558, 7421, 558}, 41630), frame({559, 7420, 559}, 0)}, true},
         // A held key whose long mark is a quarter shorter in one frame.
@@ -1272,35 +1627,62 @@ TEST(LearnedPlayback, HeardSignalsPlayAsHeard)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<int> heard = Signal(c.frames);
-        const Outcome outcome = Learn(c.frames, heard, c.held);
+        const Outcome outcome = Learn(c.frames, heard, c.held, Press(heard));
         EXPECT_EQ(outcome.fault, "");
         ASSERT_FALSE(outcome.refused);
         for (std::size_t i = 0; i < heard.size(); ++i)
-            EXPECT_TRUE(IsGap(heard[i], i % 2 == 0) ? Near(outcome.played[i], heard[i], 0.25, 0)
-                                                    : Near(outcome.played[i], heard[i], 0.05, 50))
+            EXPECT_TRUE(IsGap(heard[i], i % 2 == 0) && !c.gapsClose ? Near(outcome.played[i], heard[i], 0.25, 0)
+                                                                    : Near(outcome.played[i], heard[i], 0.05, 50))
                 << i << ": " << outcome.played[i] << " for " << heard[i];
     }
     // The cable box's nibbles play as they were heard, from a receiver that passes marks some 58 us longer.
     const std::vector<int> cableBox = Signal(cases[2].frames);
-    const std::vector<int> played = Learn(cases[2].frames, cableBox, false).played;
+    const std::vector<int> played = Learn(cases[2].frames, cableBox, false, Press(cableBox)).played;
     EXPECT_EQ(DecodeXmp(cableBox, 58), 0x170F'443E'1C00'0300u);
     EXPECT_EQ(DecodeXmp(Durations(played).first(cableBox.size()), 58), 0x170F'443E'1C00'0300u);
 }
 
-// XMP presses as receivers caught them: each frame plays so that it reads as it was sent.
-TEST(LearnedPlayback, HeardXmpPressesPlayEachNibbleAsSent)
+namespace {
+
+std::vector<Sent> XmpPress(const std::vector<std::uint64_t>& codes)
 {
+    std::vector<Sent> sent;
+    for (const std::uint64_t nibbles : codes)
+        sent.push_back(Sends(Xmp(nibbles), DecodeXmp, nibbles));
+    return sent;
+}
+
+// The bits of bytes sent each lowest bit first.
+std::vector<bool> BitsOfBytes(std::initializer_list<unsigned> bytes)
+{
+    std::vector<bool> bits;
+    for (const unsigned byte : bytes)
+        for (int bit = 0; bit < 8; ++bit)
+            bits.push_back((byte >> bit & 1) == 1);
+    return bits;
+}
+
+} // namespace
+
+// Presses as receivers caught them, or as a press of their kind is sent: each frame plays so that it reads as it was
+// sent, however long the key was held.
+TEST(LearnedPlayback, HeardPressesPlayEachFrameAsSent)
+{
+    // An air conditioner sends every press as a message of 72 bits and its copy 7.4 ms after.
+    const Sent message =
+        MessageFrame<kSeventyTwoBits>(BitsOfBytes({0x5A, 0x0C, 0x91, 0x3E, 0x00, 0x47, 0xB2, 0x18, 0xE6}), 7400);
+    const std::vector<Sent> twice{message, message};
     struct Case {
         const char* what;
         int stretch; // of the receiver
-        std::vector<std::uint64_t> sent;
+        std::vector<Sent> sent;
         std::vector<int> heard;
     };
     const Case cases[] = {
         // Held, from the coarse receiver: the second frame is one nibble up, its 2360 a D beside the C of 2249.
         {"a held press whose second frame is a nibble up",
          120,
-         {0xACAA'5555'ACCC'A555, 0xACAA'5555'ADCC'A555},
+         XmpPress({0xACAA'5555'ACCC'A555, 0xACAA'5555'ADCC'A555}),
          {325, 1979, 302, 2222, 324, 1975, 298, 1951, 314, 1326, 368, 1292, 331, 1334, 328, 1286, 321, 13683,
           356, 1952, 308, 2277, 298, 2297, 358, 2280, 332, 1991, 344, 1320, 297, 1303, 343, 1349, 295, 79884,
           337, 2007, 365, 2279, 297, 2004, 300, 2015, 319, 1323, 326, 1285, 322, 1275, 313, 1293, 356, 13656,
@@ -1308,26 +1690,135 @@ TEST(LearnedPlayback, HeardXmpPressesPlayEachNibbleAsSent)
         // One frame of four nibble values through a receiver of +-60 us: its 2473 is a D and its 2520 an E.
         {"one frame whose D and E lie 47 us apart",
          80,
-         {0x3D3B'E33D'DED3'BBEE},
+         XmpPress({0x3D3B'E33D'DED3'BBEE}),
          {310, 1145, 334, 2473, 319, 1068, 329, 2161, 249, 2520, 328, 1058, 341, 1098, 296, 2416, 236, 13686,
           309, 2416, 239, 2586, 300, 2397, 240, 1082, 333, 2208, 270, 2179, 237, 2521, 296, 2616, 307}},
+        // A cable box's key held for nine frames through the coarse receiver, the frames after the first with one
+        // nibble one up: a 3, heard as 1027 and 1009, where the first frame has a 2 of 943.
+        {"a press held for nine frames whose later frames are a nibble up",
+         120,
+         XmpPress({0x4244'2626'4422'2221, 0x4244'2626'4422'2321, 0x4244'2626'4422'2321, 0x4244'2626'4422'2321,
+                   0x4244'2626'4422'2321, 0x4244'2626'4422'2321, 0x4244'2626'4422'2321, 0x4244'2626'4422'2321,
+                   0x4244'2626'4422'2321}),
+         {364, 1166, 365, 877,  364, 1215, 321, 1183, 347, 878, 335, 1448, 327, 902, 330, 1440, 301, 13646,
+          355, 1199, 366, 1220, 323, 932,  311, 916,  317, 870, 294, 943,  304, 924, 358, 806,  298, 79843,
+          347, 1157, 300, 950,  338, 1202, 304, 1182, 307, 889, 337, 1431, 297, 913, 361, 1467, 309, 13694,
+          323, 1167, 355, 1177, 308, 895,  351, 874,  338, 901, 306, 1027, 307, 880, 349, 805,  337, 79894,
+          360, 1208, 318, 927,  318, 1143, 316, 1220, 368, 892, 331, 1467, 310, 937, 366, 1453, 295, 13704,
+          343, 1198, 301, 1146, 340, 929,  299, 934,  353, 872, 303, 1009, 369, 892, 339, 770,  340, 79881,
+          318, 1153, 318, 931,  346, 1143, 354, 1197, 356, 902, 327, 1411, 322, 880, 313, 1455, 313, 13702,
+          311, 1182, 352, 1215, 297, 924,  342, 874,  291, 915, 360, 1027, 292, 876, 324, 808,  321, 79840,
+          294, 1184, 344, 924,  299, 1149, 340, 1146, 290, 907, 348, 1466, 294, 939, 337, 1471, 302, 13705,
+          326, 1148, 310, 1218, 348, 946,  365, 922,  351, 944, 367, 1037, 329, 916, 357, 773,  302, 79897,
+          345, 1206, 340, 946,  366, 1191, 357, 1177, 321, 879, 304, 1415, 338, 882, 340, 1479, 321, 13704,
+          357, 1140, 336, 1202, 311, 892,  291, 891,  314, 917, 294, 1027, 329, 872, 323, 777,  356, 79912,
+          321, 1171, 330, 916,  364, 1218, 310, 1216, 299, 915, 360, 1478, 312, 929, 312, 1428, 310, 13691,
+          330, 1180, 299, 1162, 307, 899,  331, 910,  314, 893, 311, 1008, 350, 878, 369, 797,  363, 79898,
+          370, 1181, 346, 916,  324, 1184, 321, 1202, 300, 897, 327, 1432, 316, 900, 299, 1477, 359, 13701,
+          290, 1144, 316, 1201, 329, 935,  338, 890,  338, 871, 290, 1030, 322, 919, 319, 787,  349, 79873,
+          355, 1210, 307, 897,  355, 1210, 358, 1212, 337, 910, 370, 1428, 364, 941, 307, 1421, 341, 13651,
+          317, 1157, 320, 1165, 323, 891,  361, 919,  321, 905, 317, 1024, 325, 946, 295, 737,  337}},
+        {"a message sent twice 7.4 ms apart, its copies alike to the microsecond", 0, twice, Signal(FramesOf(twice))},
+        {"a message sent twice 7.4 ms apart, as a receiver passes it", 80, twice,
+         AsReceived(Signal(FramesOf(twice)), 5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<Sent> sent;
-        for (const std::uint64_t nibbles : c.sent)
-            sent.push_back(Sends(Xmp(nibbles), DecodeXmp, nibbles));
-        ASSERT_EQ(Misread(sent, c.heard, c.stretch), "") << "as heard";
+        ASSERT_EQ(Misread(c.sent, c.heard, c.stretch), "") << "as heard";
         const LearnedRecord learned = LearnPulseTrain({38000, c.heard});
-        ASSERT_TRUE(learned) << "needs " << learned.needed << ", room for " << learned.room;
-        const std::vector<int> played = PulseTrainOfLearned(learned.bytes).value().durations;
-        EXPECT_EQ(Misread(sent, played, c.stretch), "");
+        ASSERT_TRUE(learned) << NameOf(learned.refusal) << ", needs " << learned.needed << ", room for "
+                             << learned.room;
+        EXPECT_EQ(Misread(c.sent, PlayedWhileHeld(learned.bytes, c.heard.size()), c.stretch), "");
     }
     const std::vector<int>& heard = cases[1].heard;
     const std::vector<int> played = PulseTrainOfLearned(LearnPulseTrain({38000, heard}).bytes).value().durations;
     ASSERT_EQ(heard[3], 2473);
     ASSERT_EQ(heard[9], 2520);
     EXPECT_NE(played[3], played[9]) << "2473 and 2520 play as one value";
+}
+
+// A press too long for a learned button says whether a briefer one may fit. One may where the press ends in repeats
+// and what it sends up to them fits, so that a briefer press sends fewer repeats; where nothing repeats, every press
+// sends the whole, and the key cannot be learned. A press that some record holds is kept.
+TEST(LearnedPlayback, ARefusalAsTooLongSaysWhetherABrieferPressFits)
+{
+    // Messages that differ throughout, as a remote that counts its frames sends them, and a long message: nothing of
+    // them repeats, so that each is the parts of one message, which every press sends whole.
+    for (const std::vector<Frame>& sentOnce : {DifferentMessages(), std::vector{LongMessage(599)}}) {
+        const LearnedRecord refused = LearnPulseTrain({38000, AsReceived(Signal(sentOnce), 2)});
+        EXPECT_EQ(refused.refusal, Refusal::FirstFrameTooLong);
+        EXPECT_EQ(refused.needed, Signal(sentOnce).size());
+        EXPECT_LT(refused.room, refused.needed);
+    }
+
+    const Sent humidifier = Sends(TwelveBitsInPulseWidth(0xA5C, 8000), DecodeTwelveBitsInPulseWidth, 0xA5Cu);
+    const Sent off = Sends(TwelveBitsInPulseWidth(0xA5F, 8000), DecodeTwelveBitsInPulseWidth, 0xA5Fu);
+    std::vector<Sent> humidifierHeld(30, humidifier);
+    std::vector<Sent> fanReleased = humidifierHeld;
+    fanReleased.push_back(off);
+    std::vector<Sent> conference(24, SixteenBits(0x2B17, Held::Goes, 13500));
+    conference.front() = SixteenBits(0x2B17, Held::Starts, 13500);
+    conference.back() = SixteenBits(0x2B17, Held::Ends, 13500);
+    const std::vector<Sent> afterALoneMark{LoneMarkFrame(3000, 30000), MessageFrame<kEvenLead>(BitsOf(7, 150, 150), 0)};
+    const std::vector<Sent> afterAShortPart{MessageFrame<kEvenLead>(BitsOf(8, 24, 24), 40000),
+                                            MessageFrame<kEvenLead>(BitsOf(9, 140, 140), 0)};
+    struct Case {
+        const char* what;
+        std::vector<Sent> sent; // none where only what was heard is known
+        std::vector<int> heard;
+        Refusal refusal; // none where some record holds it
+    };
+    const auto heard = [](const std::vector<Sent>& sent) { return AsReceived(Signal(FramesOf(sent)), 4); };
+    const Case cases[] = {
+        // Frames of 23 marks and spaces 8 ms apart, held too long to be kept whole: kept as its first frame repeated.
+        {"a humidifier's key held", humidifierHeld, heard(humidifierHeld), Refusal::None},
+        // The same, with a frame of its own when the key is released, which no record plays after the repeats.
+        {"a fan's key held and released", fanReleased, heard(fanReleased), Refusal::TooLong},
+        {"a conference room's key: a start frame, repeats 13.5 ms apart, a release frame", conference,
+         heard(conference), Refusal::TooLong},
+        // 144 bits in two parts 29 ms apart, as a capture holds them.
+        {"a message in two parts",
+         {},
+         {3000, 3000, 500, 400,   500,  400,  500, 1450, 500, 1450, 500, 400,  500, 400,  500, 1450, 500, 1450,
+          500,  400,  500, 400,   500,  1450, 500, 1450, 500, 1450, 500, 400,  500, 400,  500, 400,  500, 1450,
+          500,  400,  500, 400,   500,  400,  500, 400,  500, 1450, 500, 400,  500, 1450, 500, 1450, 500, 1450,
+          500,  1450, 500, 1450,  500,  1450, 500, 400,  500, 1450, 500, 400,  500, 400,  500, 400,  500, 1450,
+          500,  400,  500, 1450,  500,  1450, 500, 1450, 500, 1450, 500, 1450, 500, 1450, 500, 1450, 500, 400,
+          500,  1450, 500, 400,   500,  1450, 500, 400,  500, 1450, 500, 400,  500, 400,  500, 1450, 500, 1450,
+          500,  400,  500, 400,   500,  1450, 500, 1450, 500, 400,  500, 1450, 500, 400,  500, 1450, 500, 400,
+          500,  400,  500, 1450,  500,  1450, 500, 1450, 500, 400,  500, 400,  500, 400,  500, 1450, 500, 1450,
+          500,  1450, 500, 29000, 3000, 3000, 500, 400,  500, 400,  500, 1450, 500, 400,  500, 400,  500, 400,
+          500,  400,  500, 400,   500,  1450, 500, 1450, 500, 1450, 500, 400,  500, 400,  500, 1450, 500, 1450,
+          500,  1450, 500, 400,   500,  1450, 500, 1450, 500, 1450, 500, 1450, 500, 400,  500, 1450, 500, 1450,
+          500,  400,  500, 1450,  500,  1450, 500, 1450, 500, 1450, 500, 1450, 500, 400,  500, 1450, 500, 1450,
+          500,  400,  500, 1450,  500,  400,  500, 400,  500, 1450, 500, 1450, 500, 1450, 500, 1450, 500, 1450,
+          500,  1450, 500, 400,   500,  400,  500, 400,  500, 1450, 500, 1450, 500, 1450, 500, 1450, 500, 1450,
+          500,  400,  500, 1450,  500,  400,  500, 1450, 500, 1450, 500, 1450, 500, 1450, 500, 1450, 500, 400,
+          500,  400,  500, 400,   500,  1450, 500, 400,  500, 1450, 500, 400,  500, 1450, 500, 400,  500, 1450,
+          500,  400,  500, 400,   500,  1450, 500},
+         Refusal::FirstFrameTooLong},
+        {"a message after a lone mark", afterALoneMark, heard(afterALoneMark), Refusal::FirstFrameTooLong},
+        {"a message after a short part", afterAShortPart, heard(afterAShortPart), Refusal::FirstFrameTooLong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<int> sent = c.sent.empty() ? std::vector<int>() : Signal(FramesOf(c.sent));
+        const Press press(c.heard, sent);
+        const RecordRoom room(c.heard, press.Sizes(), ToFrameEnd(FramesOf(c.sent), press.Once()), sent);
+        ASSERT_STREQ(NameOf(RefusalFor(room, press, c.heard, sent)), NameOf(c.refusal)) << room.why;
+        const LearnedRecord learned = LearnPulseTrain({38000, c.heard});
+        EXPECT_STREQ(NameOf(learned.refusal), NameOf(c.refusal));
+        if (learned) {
+            EXPECT_EQ(Misread(c.sent, PlayedWhileHeld(learned.bytes, c.heard.size()), 80), "");
+        }
+        if (c.refusal == Refusal::TooLong) {
+            EXPECT_TRUE(LearnPulseTrain({38000, {c.heard.begin(), c.heard.begin() + press.UpToRepeats()}}))
+                << "what the press sends up to its repeats";
+            // The box then tells what was heard against what a record holds.
+            EXPECT_EQ(learned.needed, c.heard.size());
+            EXPECT_LT(learned.room, learned.needed);
+        }
+    }
 }
 
 // Time values that the parts of a signal leave over split the lengths that a receiver spread, so that each plays closer

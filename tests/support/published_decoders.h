@@ -9,6 +9,8 @@
 // it. A receiver passes marks longer and spaces shorter by its stretch: the decoders are told it and take it back
 // before they classify.
 
+#include "support/published_frames.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -448,17 +450,47 @@ inline std::optional<RcMmCode> DecodeRcMm(Durations frame, int stretch)
     return RcMmCode{bits, 2 * pairs};
 }
 
-// A long message such as an air conditioner sends: a lead of 3.5 ms and 1.75 ms, then bits in pulse distance of
-// 430 us, 430 and 1290 us, as many as there are, and a stop mark.
-inline std::optional<MessageBits> DecodePulseDistanceMessage(Durations frame, int stretch)
+// A long message such as an air conditioner sends: a lead, then bits in pulse distance, as many as there are, and a
+// stop mark.
+inline std::optional<MessageBits> DecodeMessage(Durations frame, int stretch, const MessageTiming& timing)
 {
     Reader in(frame, stretch);
-    in.Is(3500);
-    in.Is(1750);
+    in.Is(timing.leadMark);
+    in.Is(timing.leadSpace);
     MessageBits read;
-    for (in.Is(430); !in.Failed() && !in.AtEnd(); in.Is(430))
-        read.bits.push_back(in.Take({430, 1290}) == 1);
+    for (in.Is(timing.mark); !in.Failed() && !in.AtEnd(); in.Is(timing.mark))
+        read.bits.push_back(in.Take({timing.zero, timing.one}) == 1);
     return in.Whole() ? std::optional(read) : std::nullopt;
+}
+
+// The same with a lead of 3.5 ms and 1.75 ms and bits of 430 us, 430 and 1290 us.
+inline std::optional<MessageBits> DecodePulseDistanceMessage(Durations frame, int stretch)
+{
+    return DecodeMessage(frame, stretch, kThreeLengths);
+}
+
+// A mark alone, of the length given; its value is that length.
+inline std::optional<int> DecodeLoneMark(Durations frame, int stretch, int mark)
+{
+    Reader in(frame, stretch);
+    in.Is(mark);
+    return in.Whole() ? std::optional(mark) : std::nullopt;
+}
+
+// Twelve bits in pulse width, most significant first: a mark of 400 us for a zero or 1200 us for a one, and between
+// the bits a space of the other length.
+inline std::optional<std::uint32_t> DecodeTwelveBitsInPulseWidth(Durations frame, int stretch)
+{
+    constexpr int kBits = 12;
+    Reader in(frame, stretch);
+    std::uint32_t bits = 0;
+    for (int bit = 0; bit < kBits; ++bit) {
+        const int one = in.Take({400, 1200});
+        bits = bits << 1 | static_cast<std::uint32_t>(one == 1);
+        if (bit + 1 < kBits && in.Take({1200, 400}) != one)
+            return std::nullopt;
+    }
+    return in.Whole() ? std::optional(bits) : std::nullopt;
 }
 
 // XMP: sixteen nibbles, most significant first, each a mark of 210 us and a space of 760 us and 135 us more for each

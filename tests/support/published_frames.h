@@ -226,16 +226,48 @@ inline Frame LongMessage(int durations, unsigned seed = 3)
     return {p.Durations(), 0};
 }
 
-// A long message such as an air conditioner sends, of a lead and three lengths: a lead of 3.5 ms and 1.75 ms, the bits
-// in pulse distance of 430 us, 430 and 1290 us, and a stop mark. The next frame, or the next part of the message,
+// The lengths of a long message in pulse distance: its lead's mark and space, and the mark of each bit with the space
+// after it that tells a zero from a one.
+struct MessageTiming {
+    int leadMark;
+    int leadSpace;
+    int mark;
+    int zero;
+    int one;
+};
+
+// As air conditioners of several makes send their messages.
+inline constexpr MessageTiming kThreeLengths{3500, 1750, 430, 430, 1290};
+inline constexpr MessageTiming kSeventyTwoBits{4400, 4300, 543, 472, 1623};
+inline constexpr MessageTiming kEvenLead{3000, 3000, 500, 400, 1450};
+
+// A long message such as an air conditioner sends: a lead, the bits in pulse distance, and a stop mark; by default a
+// lead of 3.5 ms and 1.75 ms and bits of 430 us, 430 and 1290 us. The next frame, or the next part of the message,
 // follows `gap` after.
-inline Frame PulseDistanceMessage(const std::vector<bool>& bits, int gap)
+inline Frame PulseDistanceMessage(const std::vector<bool>& bits, int gap, const MessageTiming& timing = kThreeLengths)
 {
     Pulses p;
-    p << std::vector{3500, -1750};
+    p << std::vector{timing.leadMark, -timing.leadSpace};
     for (const bool bit : bits)
-        p << (bit ? std::vector{430, -1290} : std::vector{430, -430});
-    p << 430;
+        p << std::vector{timing.mark, -(bit ? timing.one : timing.zero)};
+    p << timing.mark;
+    const std::vector<int> durations = p.Durations();
+    return {durations, std::accumulate(durations.begin(), durations.end(), 0) + gap};
+}
+
+// A mark alone, as some air conditioners send one before their message; the message follows `gap` after.
+inline Frame LoneMark(int mark, int gap)
+{
+    return {{mark}, mark + gap};
+}
+
+// Twelve bits in pulse width, most significant first, as fans and humidifiers send them: a one is a mark of 1200 us
+// and a space of 400 us, a zero the other way round. The last bit's space is part of the gap, so that a frame has 23
+// marks and spaces; a held key sends the next frame `gap` after the last mark.
+inline Frame TwelveBitsInPulseWidth(std::uint32_t bits, int gap)
+{
+    Pulses p;
+    p.Msb(bits, 12, {400, -1200}, {1200, -400});
     const std::vector<int> durations = p.Durations();
     return {durations, std::accumulate(durations.begin(), durations.end(), 0) + gap};
 }

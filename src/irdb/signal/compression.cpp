@@ -204,7 +204,8 @@ std::vector<std::size_t> FrameStarts(std::span<const std::uint32_t> states)
 }
 
 // Whether a receiver takes a length heard in a later frame for the one heard at its place before: a gap for a gap,
-// and a mark as long, within a quarter; any other within 100 us of it, or in the run of lengths that it spreads into.
+// and a mark as long, within a quarter; any other within 100 us of it, not told apart from it, or in the run of
+// lengths that it spreads into.
 class LikeLengths {
 public:
     explicit LikeLengths(std::span<const std::uint32_t> states) : m_lengths(states, states.size(), states.size()) {}
@@ -215,7 +216,8 @@ public:
         const double off = std::abs(static_cast<double>(heard) - before);
         if (before >= kShortestGap || heard >= kShortestGap)
             return before >= kShortestGap && heard >= kShortestGap && off <= before / 4.0;
-        return off <= kAlike || m_lengths.RunOfLength(before) == m_lengths.RunOfLength(heard);
+        return off <= kAlike || !ToldApart(std::min(before, heard), std::max(before, heard)) ||
+               m_lengths.RunOfLength(before) == m_lengths.RunOfLength(heard);
     }
 
 private:
@@ -432,6 +434,7 @@ LearnedLayout::Briefest BriefestOf(std::span<const std::uint32_t> states, std::s
     if (sentOnceEnd == states.size())
         return {states.size() - 1, statesOfRoom(layout.steps.size()), false};
     std::vector<std::uint32_t> once(states.begin(), states.begin() + static_cast<std::ptrdiff_t>(sentOnceEnd));
+    once.back() = 0;
     for (std::size_t state = 1; state + 1 < once.size(); state += 2)
         once.back() = std::max(once.back(), once[state]);
     const LearnedLayout alone = wl_LayOut(once, room, repeats);
@@ -620,15 +623,16 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
             const std::size_t kept = way.repeat ? way.repeat->keep : states.size() / 2;
             const LearnedLengths lengths = way.repeat ? LearnedLengths(states, 2 * kept, sentOnceEnd) : whole;
             // As many steps as fit play the lengths closest. Fewer, which may be needed to play them as heard, are
-            // tried only while they still play each length within its allowance.
+            // tried only while they still play each length within its allowance, or where none does, as close as
+            // they can.
             std::size_t fitting = YRLearnTimeStep::kMostSteps;
             while (fitting > 0 && kept > room(fitting))
                 --fitting;
             const std::size_t most = std::min(fitting, lengths.size());
             for (std::size_t fewer = most; fewer > 0; --fewer) {
                 YRLearnTimeStep steps(lengths, fewer);
-                if (!steps.KeepsApart() || !steps.PlaysWithin() || (fewer < most && !steps.PlaysClose()) ||
-                    (firstFrameClose && !steps.PlaysFirstFrameClose()))
+                if (!steps.KeepsApart() || !steps.PlaysWithin() ||
+                    (firstFrameClose && ((fewer < most && !steps.PlaysClose()) || !steps.PlaysFirstFrameClose())))
                     break;
                 if (!plays(way, steps))
                     continue;

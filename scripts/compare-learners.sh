@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# compare-learners.sh REV: runs the learned playback sweep with this tree's learner and with the learner of revision
+# REV, and counts the presses that one keeps and plays right and the other refuses or misreads.
+#
+# The other learner is built in a scratch copy of this tree as it is, committed or not, whose src/irdb/signal comes from
+# REV; only the irdb test program is built there, in the copy's own build folder, and the copy is removed at the end.
+# The sweep writes a verdict for each press and receiver to the file that QZ_LEARN_LOG names. Set
+# CMAKE_BUILD_PARALLEL_LEVEL to share the machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [[ $# -ne 1 ]]; then
+    echo "usage: scripts/compare-learners.sh REV" >&2
+    exit 2
+fi
+rev=$1
+if ! git cat-file -e "$rev:src/irdb/signal" 2>/dev/null; then
+    echo "compare-learners.sh: $rev is no revision with src/irdb/signal" >&2
+    exit 2
+fi
+name=$(git rev-parse --short "$rev")
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/compare-learners.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+copy=$scratch/tree
+mkdir "$copy"
+
+# The files of this tree that git knows or would add, as they are now.
+git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do [[ -e $file ]] && printf '%s\0' "$file"; done |
+    tar --null -T - -cf - | tar -xf - -C "$copy"
+rm -rf "$copy/src/irdb/signal"
+git archive "$rev" src/irdb/signal | tar -xf - -C "$copy"
+
+echo "Building the irdb tests here and with the learner of $name in $copy"
+scripts/build.sh release irdb_test >"$scratch/build-this.log" 2>&1 || {
+    cat "$scratch/build-this.log" >&2
+    exit 1
+}
+(cd "$copy" && scripts/build.sh release irdb_test) >"$scratch/build-rev.log" 2>&1 || {
+    cat "$scratch/build-rev.log" >&2
+    exit 1
+}
+
+# The sweep fails while it finds faults; its log is what counts here.
+sweep=--gtest_filter=LearnedPlayback.WholeRangesOfEachFormatPlayAsHeard
+echo "Running the sweep with both learners"
+QZ_LEARN_LOG=$scratch/this.log build/release/tests/irdb_test "$sweep" >"$scratch/this.out" 2>&1 &
+this=$!
+QZ_LEARN_LOG=$scratch/rev.log "$copy/build/release/tests/irdb_test" "$sweep" >"$scratch/rev.out" 2>&1 &
+other=$!
+wait "$this" || true
+wait "$other" || true
+for side in this rev; do
+    if [[ ! -s $scratch/$side.log ]]; then
+        echo "compare-learners.sh: the sweep wrote no verdicts ($side):" >&2
+        tail -n 20 "$scratch/$side.out" >&2
+        exit 1
+    fi
+done
+
+# Each line: family, receiver, single or held, value, verdict, what is wrong; the first four name the press.
+awk -F '\t' -v rev="$name" -v shown=5 '
+    function kind(verdict) {
+        if (verdict == "played right") return "right"
+        if (verdict ~ /^refused/) return "refused"
+        if (verdict == "misread") return "misread"
+        return "fault"
+    }
+    function column(verdict) { return verdict ~ /^refused.*wrongly$/ ? "wrongly" : kind(verdict) }
+    function id() { return $1 " | " $2 " | " $3 " " $4 }
+    FNR == 1 { side++ }
+    side == 1 { old[id()] = $5; receiver[id()] = $2; next }
+    {
+        key = id()
+        new = $5
+        seen[key] = 1
+        if (!(key in old)) { only++; next }
+        r = $2
+        if (!(r in presses)) order[++receivers] = r
+        presses[r]++
+        count[r, "old", column(old[key])]++
+        count[r, "new", column(new)]++
+        if (kind(old[key]) == "right" && (kind(new) == "refused" || kind(new) == "misread")) {
+            if (++lost <= shown) lostIds[lost] = key "\n        " rev ": " old[key] "; here: " new ($6 == "" ? "" : ": " $6)
+        } else if (kind(new) == "right" && (kind(old[key]) == "refused" || kind(old[key]) == "misread")) {
+            if (++gained <= shown) gainedIds[gained] = key "\n        " rev ": " old[key] "; here: " new
+        } else if (old[key] != new) {
+            other++
+        }
+    }
+    END {
+        for (key in old) if (!(key in seen)) only++
+        printf "Kept and played right by %s, refused or misread here: %d\n", rev, lost
+        for (i = 1; i <= lost && i <= shown; i++) printf "    %s\n", lostIds[i]
+        printf "Kept and played right here, refused or misread by %s: %d\n", rev, gained
+        for (i = 1; i <= gained && i <= shown; i++) printf "    %s\n", gainedIds[i]
+        printf "Judged otherwise differently: %d\n", other
+        if (only > 0) printf "Presses that only one sweep made: %d\n", only
+        # Refused, rightly or wrongly as the sweep judges it; faults other than those.
+        printf "\n%-10s %8s   %-39s   %-39s\n", "", "", "by " rev, "here"
+        printf "%-10s %8s", "receiver", "presses"
+        for (s = 0; s < 2; s++) printf "   %7s %7s %7s %7s %7s", "right", "refused", "wrongly", "misread", "fault"
+        printf "\n"
+        split("old new", sides, " ")
+        for (i = 1; i <= receivers; i++) {
+            r = order[i]
+            printf "%-10s %8d", r, presses[r]
+            for (s = 1; s <= 2; s++)
+                printf "   %7d %7d %7d %7d %7d", count[r, sides[s], "right"], count[r, sides[s], "refused"],
+                    count[r, sides[s], "wrongly"], count[r, sides[s], "misread"], count[r, sides[s], "fault"]
+            printf "\n"
+        }
+    }
+' "$scratch/rev.log" "$scratch/this.log"
