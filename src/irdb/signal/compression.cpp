@@ -337,15 +337,35 @@ bool PlaysAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat, c
            lengths[stepOf(states.size() - 1)] >= kShortestRepeatGap;
 }
 
-// Whether a repeat plays later frames as another code than the one heard in them: from some frame on, the step that
-// plays a place takes what was heard there in each frame only as a length astray, on the same side, where the step
+// Whether a repeat plays later frames as another code than the one heard in them, where the step that plays a place
+// takes what was heard there only as a length astray: a kept frame of that size has at that place a length of
+// another step that takes it; or from some frame on, every frame was heard so, on the same side, where the step
 // stands for lengths enough to show how far a receiver spreads them. A length astray is one place of one frame; the
-// same difference at the same place of the frames after it makes them another code, which a repeat of what was kept
-// would play as the code kept.
+// same difference at the same place of other frames makes them another code, which a repeat of what was kept would
+// play as the code kept.
 bool PlaysAnotherCode(std::span<const std::uint32_t> states, const Repeat& repeat, const YRLearnTimeStep& steps)
 {
     constexpr std::size_t kSpreadShown = 3;
     constexpr std::size_t kFramesShown = 3;
+    std::vector<std::size_t> starts = FrameStarts(states);
+    starts.push_back(states.size());
+    const auto frameOf = [&](std::size_t state) {
+        return static_cast<std::size_t>(std::ranges::upper_bound(starts, state) - starts.begin()) - 1;
+    };
+    // Whether another kept frame of the size of the one that plays `played` has a length there of another step,
+    // which takes the one heard.
+    const auto keptElsewhere = [&](std::size_t played, std::size_t step, std::uint32_t heard) {
+        const std::size_t frame = frameOf(played);
+        const std::size_t size = starts[frame + 1] - starts[frame];
+        for (std::size_t other = 0; starts[other] < 2 * repeat.keep; ++other) {
+            if (other == frame || starts[other + 1] - starts[other] != size)
+                continue;
+            const auto kept = static_cast<std::size_t>(steps.IndexOf(states[starts[other] + played - starts[frame]]));
+            if (kept != step && steps.TakesWithinRun(kept, heard))
+                return true;
+        }
+        return false;
+    };
     // Of each place of the repeated part: how many frames in a row, up to the last heard, took it astray, and on
     // which side.
     const std::size_t period = repeat.keep - repeat.from;
@@ -355,7 +375,10 @@ bool PlaysAnotherCode(std::span<const std::uint32_t> states, const Repeat& repea
         const auto step = static_cast<std::size_t>(steps.IndexOf(states[played]));
         auto& [streak, longer] = streaks[played - 2 * repeat.from];
         const bool isLonger = states[state] > steps.GetLengths()[step];
-        if (steps.TakesWithinRun(step, states[state]) || steps.LengthsOfRun(step) < kSpreadShown)
+        const bool astray = !steps.TakesWithinRun(step, states[state]);
+        if (astray && keptElsewhere(played, step, states[state]))
+            return true;
+        if (!astray || steps.LengthsOfRun(step) < kSpreadShown)
             streak = 0;
         else
             streak = streak > 0 && longer == isLonger ? streak + 1 : 1;
