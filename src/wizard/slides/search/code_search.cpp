@@ -269,6 +269,13 @@ private:
         Processor().Scanner().DoScan(m_result);
         m_result.ReduceListTo(kMostListed);
         m_listed = std::min(m_result.GetCount(), kMostListed);
+        // A set that the device holds already is the one chosen, so that going on again keeps what was done with it
+        // since; else the recommendation.
+        int chosen = 0;
+        while (chosen < m_listed && !HoldsEntry(chosen))
+            ++chosen;
+        if (chosen == m_listed)
+            chosen = 0;
         CStringArray texts;
         CStringArray flags;
         for (int entry = 0; entry < m_listed; ++entry) {
@@ -276,7 +283,7 @@ private:
             if (text.GetLength() > kListWidth)
                 text = WrapText(text, kListWidth);
             texts.push_back(entry == 0 ? text + " (Recommended)" : text);
-            flags.push_back(entry == 0 ? "1" : "0");
+            flags.push_back(entry == chosen ? "1" : "0");
         }
         SetVariable("flob.ls_clst", Join(texts, "|"));
         SetVariable("flob.ls_work", Join(flags, "|"));
