@@ -573,6 +573,10 @@ TEST_F(CodeSearch, NoneOfTheSetsKeepsEveryTaughtButtonAndWhatTheSearchHeard)
     ASSERT_EQ(Back(), kButtonNames);
     ASSERT_EQ(Back(), kSearchResults);
     EXPECT_EQ(code(kVolumeDownIndex), taughtDown);
+    // Every set was turned down: none is chosen, and a test sends what was taught.
+    EXPECT_THAT(Get("work").str(), testing::Not(HasSubstr("1")));
+    Send("cb_butn", Format("%d", kVolumeDownIndex));
+    EXPECT_THAT(SentLines().back().str(), HasSubstr(taughtDown.str()));
     // A set picked, then all turned down again.
     Send("rb_sele", "0");
     ASSERT_TRUE(holdsASetsCode());
@@ -585,6 +589,7 @@ TEST_F(CodeSearch, NoneOfTheSetsKeepsEveryTaughtButtonAndWhatTheSearchHeard)
 
     // The device took the set by going on with it, and a button was taught on top of it.
     ASSERT_EQ(Back(), kSearchResults);
+    Set("work", "1");
     ASSERT_EQ(Next(), kTestDecision);
     ASSERT_TRUE(holdsASetsCode());
     ASSERT_EQ(Choose(2), kTestButtonsLive);

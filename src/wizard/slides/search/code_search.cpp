@@ -269,13 +269,7 @@ private:
         Processor().Scanner().DoScan(m_result);
         m_result.ReduceListTo(kMostListed);
         m_listed = std::min(m_result.GetCount(), kMostListed);
-        // A set that the device holds already is the one chosen, so that going on again keeps what was done with it
-        // since; else the recommendation.
-        int chosen = 0;
-        while (chosen < m_listed && !HoldsEntry(chosen))
-            ++chosen;
-        if (chosen == m_listed)
-            chosen = 0;
+        const std::optional<int> chosen = FirstChoice();
         CStringArray texts;
         CStringArray flags;
         for (int entry = 0; entry < m_listed; ++entry) {
@@ -287,6 +281,19 @@ private:
         }
         SetVariable("flob.ls_clst", Join(texts, "|"));
         SetVariable("flob.ls_work", Join(flags, "|"));
+    }
+
+    // The set that the device holds already, none when every set was turned down for it, else the recommendation: so
+    // that going on again keeps what was done with the device since.
+    std::optional<int> FirstChoice() const
+    {
+        for (int entry = 0; entry < m_listed; ++entry)
+            if (HoldsEntry(entry))
+                return entry;
+        const auto info = Device().GetPreProgramInfo();
+        if (m_listed == 0 || (info && info->setupNumber == kNoSetupNumber))
+            return std::nullopt;
+        return 0;
     }
 
     // The device takes the entry's set, in place of all that it had.
