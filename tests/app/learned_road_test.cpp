@@ -178,8 +178,8 @@ TEST_F(LearnedRoad, ASlowSignalOnTheSearchLandsOnItsButtonAndNoneOfTheSetsKeepsW
 }
 
 // Back through the code sets after none of them was taken, the device keeps the button taught since and what the
-// search heard. A test on the list sends the marked set's code without the device taking it; picking the set puts it
-// on the device, and back from the list the device is as it was.
+// search heard, and the list has none chosen: a test sends what the button learned. Picking a set puts it on the
+// device, and a test sends its code; back from the list, the device is as it was.
 TEST_F(LearnedRoad, GoingBackThroughTheCodeSetsKeepsWhatWasTaught)
 {
     using namespace published;
@@ -220,7 +220,8 @@ TEST_F(LearnedRoad, GoingBackThroughTheCodeSetsKeepsWhatWasTaught)
     On("Which code set works your TV?", {"key 56"});
     ASSERT_TRUE(PumpUntil([&] { return FileExists(remote + "sent.log"); }));
     User().TakePicture("back on the code sets");
-    EXPECT_THAT(lastSent().str(), testing::StartsWith("preprogrammed \"VOL+\""));
+    EXPECT_THAT(program->Variable("work").str(), testing::Not(HasSubstr("1")));
+    EXPECT_THAT(lastSent().str(), testing::StartsWith("learned \"VOL+\""));
     keepsWhatItHad();
 
     // Picked, the set is on the device, and a test sends its code.

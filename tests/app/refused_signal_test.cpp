@@ -70,6 +70,13 @@ TEST_F(RefusedSignal, TheTeachingScreenSaysWhyAndGoesOnWithAnotherButton)
     const LearnedRecord countedRecord = LearnPulseTrain({38000, counted});
     ASSERT_EQ(heldRecord.refusal, LearnedRecord::Refusal::FirstFrameTooLong);
     ASSERT_EQ(countedRecord.refusal, LearnedRecord::Refusal::TooLong);
+    // The numbers agree with the advice: a press that a shorter one may mend counts all that it sent, seven frames of
+    // 67 marks and spaces and the gaps between them, and a key that cannot be learned counts what it sends once; each
+    // is more than a learned button keeps.
+    EXPECT_EQ(countedRecord.needed, 475u);
+    EXPECT_GT(countedRecord.needed, countedRecord.room);
+    EXPECT_EQ(heldRecord.needed, 339u);
+    EXPECT_GT(heldRecord.needed, heldRecord.room);
     // The keys as the picture names them.
     const struct {
         const char* key;

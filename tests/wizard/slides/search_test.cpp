@@ -421,6 +421,52 @@ TEST_F(CodeSearch, AnotherCodeSetLeavesNoneOfTheFormersKeys)
     EXPECT_EQ(Next(), kTestDecision);
 }
 
+// Back on the list, the set that the device took is the chosen one, not the recommendation: going on again keeps it,
+// and what was taught on top of it.
+TEST_F(CodeSearch, BackOnTheListTheSetThatTheDeviceTookIsChosen)
+{
+    constexpr int kVolumeDownIndex = 57;
+    Choose(1);
+    LearnFromSet(12);
+    Point("0.txt", SignalFile(device_class::kTv, 11, db_button::kPowerOn));
+    ASSERT_TRUE(TickUntil("rlst", "1|1|1|1|1"));
+    ASSERT_EQ(Next(), kSearchResults);
+    const std::size_t listed = Split(Get("clst").str(), '|').size();
+    ASSERT_GE(listed, 2u);
+    CStringArray second(listed, "0");
+    second[1] = "1";
+    Set("work", Join(second, "|"));
+    Send("rb_sele", "1");
+    const int taken = Device(kTv).GetPreProgramInfo()->setupNumber;
+    ASSERT_EQ(Next(), kTestDecision);
+    ASSERT_EQ(Choose(2), kTestButtonsLive);
+    Set(Format("ba%02d", kVolumeDownIndex), "1");
+    ASSERT_EQ(Next(), kLearnButtons);
+    ASSERT_TRUE(TickUntil("lbtn", Format("%d", kVolumeDownIndex)));
+    Point("taught.txt", NecFrame(0xE7, 0x3C));
+    ASSERT_TRUE(TickUntil(Format("ba%02d", kVolumeDownIndex), "1"));
+    const Bytes taught = ToBytes(Button(kVolumeDownIndex).GetBeforeActionList(false).GetActionIRCodeAt(0).GetPtrData());
+
+    ASSERT_EQ(Back(), kTestButtonsLive);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(Back(), kTestDecision);
+        ASSERT_EQ(Back(), kSearchResults);
+        EXPECT_EQ(Get("work"), Join(second, "|"));
+        EXPECT_THAT(Split(Get("clst").str(), '|')[0].str(), HasSubstr(" (Recommended)"));
+        // A test sends what the device holds.
+        Send("cb_butn", Format("%d", kVolumeDownIndex));
+        EXPECT_THAT(SentLines().back().str(), StartsWith("learned \"VOL-\""));
+        EXPECT_THAT(SentLines().back().str(), HasSubstr(Hex(taught).str()));
+        ASSERT_EQ(Next(), kTestDecision);
+        EXPECT_EQ(Device(kTv).GetPreProgramInfo()->setupNumber, taken);
+        EXPECT_TRUE(Button(kVolumeDownIndex).GetBeforeActionList(false).HasLearnedData());
+        EXPECT_EQ(ToBytes(Button(kVolumeDownIndex).GetBeforeActionList(false).GetActionIRCodeAt(0).GetPtrData()),
+                  taught);
+        ASSERT_EQ(Choose(2), kTestButtonsLive);
+    }
+}
+
 TEST_F(CodeSearch, WithoutAChoiceTheButtonsAreSetUpOneByOne)
 {
     Choose(1);
@@ -527,6 +573,10 @@ TEST_F(CodeSearch, NoneOfTheSetsKeepsEveryTaughtButtonAndWhatTheSearchHeard)
     ASSERT_EQ(Back(), kButtonNames);
     ASSERT_EQ(Back(), kSearchResults);
     EXPECT_EQ(code(kVolumeDownIndex), taughtDown);
+    // Every set was turned down: none is chosen, and a test sends what was taught.
+    EXPECT_THAT(Get("work").str(), testing::Not(HasSubstr("1")));
+    Send("cb_butn", Format("%d", kVolumeDownIndex));
+    EXPECT_THAT(SentLines().back().str(), HasSubstr(taughtDown.str()));
     // A set picked, then all turned down again.
     Send("rb_sele", "0");
     ASSERT_TRUE(holdsASetsCode());
@@ -539,6 +589,7 @@ TEST_F(CodeSearch, NoneOfTheSetsKeepsEveryTaughtButtonAndWhatTheSearchHeard)
 
     // The device took the set by going on with it, and a button was taught on top of it.
     ASSERT_EQ(Back(), kSearchResults);
+    Set("work", "1");
     ASSERT_EQ(Next(), kTestDecision);
     ASSERT_TRUE(holdsASetsCode());
     ASSERT_EQ(Choose(2), kTestButtonsLive);

@@ -269,6 +269,7 @@ private:
         Processor().Scanner().DoScan(m_result);
         m_result.ReduceListTo(kMostListed);
         m_listed = std::min(m_result.GetCount(), kMostListed);
+        const std::optional<int> chosen = FirstChoice();
         CStringArray texts;
         CStringArray flags;
         for (int entry = 0; entry < m_listed; ++entry) {
@@ -276,10 +277,23 @@ private:
             if (text.GetLength() > kListWidth)
                 text = WrapText(text, kListWidth);
             texts.push_back(entry == 0 ? text + " (Recommended)" : text);
-            flags.push_back(entry == 0 ? "1" : "0");
+            flags.push_back(entry == chosen ? "1" : "0");
         }
         SetVariable("flob.ls_clst", Join(texts, "|"));
         SetVariable("flob.ls_work", Join(flags, "|"));
+    }
+
+    // The set that the device holds already, none when every set was turned down for it, else the recommendation: so
+    // that going on again keeps what was done with the device since.
+    std::optional<int> FirstChoice() const
+    {
+        for (int entry = 0; entry < m_listed; ++entry)
+            if (HoldsEntry(entry))
+                return entry;
+        const auto info = Device().GetPreProgramInfo();
+        if (m_listed == 0 || (info && info->setupNumber == kNoSetupNumber))
+            return std::nullopt;
+        return 0;
     }
 
     // The device takes the entry's set, in place of all that it had.

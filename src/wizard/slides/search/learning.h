@@ -18,9 +18,8 @@ bool StoreLearnedRecord(const R2DKLButton& button, const LearnedRecord& learned)
 // refused with a message that says why, what the user can do, and what the button keeps, which is what it had.
 CUsbLearning::Taken StoreLearnedSignal(const CWizardSlidePage& page, int index, const PulseTrain& signal);
 // What the code search heard goes on the device's buttons of those names; a button that the user has taught keeps
-// what it learned. Those that a learned button cannot hold are named, each with
-// its reason and what its button keeps, in one box, and their buttons are left as they were, to be taught with the
-// others.
+// what it learned. Those that a learned button cannot hold are named, each with its reason and what its button keeps,
+// in one box, and their buttons are left as they were, to be taught with the others.
 void KeepWhatTheSearchHeard(const CWizardSlidePage& page);
 // Why a learned button could not hold the signal last taught or heard for this button; nothing when it could, or
 // when none was.
