@@ -81,8 +81,10 @@ awk -F '\t' -v rev="$name" -v shown=5 '
         count[r, "old", column(old[key])]++
         count[r, "new", column(new)]++
         if (kind(old[key]) == "right" && (kind(new) == "refused" || kind(new) == "misread")) {
+            lostBy[r]++
             if (++lost <= shown) lostIds[lost] = key "\n        " rev ": " old[key] "; here: " new ($6 == "" ? "" : ": " $6)
         } else if (kind(new) == "right" && (kind(old[key]) == "refused" || kind(old[key]) == "misread")) {
+            gainedBy[r]++
             if (++gained <= shown) gainedIds[gained] = key "\n        " rev ": " old[key] "; here: " new
         } else if (old[key] != new) {
             other++
@@ -97,10 +99,10 @@ awk -F '\t' -v rev="$name" -v shown=5 '
         printf "Judged otherwise differently: %d\n", other
         if (only > 0) printf "Presses that only one sweep made: %d\n", only
         # Refused, rightly or wrongly as the sweep judges it; faults other than those.
-        printf "\n%-10s %8s   %-39s   %-39s\n", "", "", "by " rev, "here"
+        printf "\n%-10s %8s   %-39s   %-39s   %s\n", "", "", "by " rev, "here", "right by one alone"
         printf "%-10s %8s", "receiver", "presses"
         for (s = 0; s < 2; s++) printf "   %7s %7s %7s %7s %7s", "right", "refused", "wrongly", "misread", "fault"
-        printf "\n"
+        printf "   %7s %7s\n", rev, "here"
         split("old new", sides, " ")
         for (i = 1; i <= receivers; i++) {
             r = order[i]
@@ -108,7 +110,7 @@ awk -F '\t' -v rev="$name" -v shown=5 '
             for (s = 1; s <= 2; s++)
                 printf "   %7d %7d %7d %7d %7d", count[r, sides[s], "right"], count[r, sides[s], "refused"],
                     count[r, sides[s], "wrongly"], count[r, sides[s], "misread"], count[r, sides[s], "fault"]
-            printf "\n"
+            printf "   %7d %7d\n", lostBy[r], gainedBy[r]
         }
     }
 ' "$scratch/rev.log" "$scratch/this.log"
