@@ -609,6 +609,9 @@ bool YRLearnTimeStep::TakesWithinRun(std::size_t step, std::uint32_t heard) cons
 
 LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom& room, bool repeats)
 {
+    // Nothing heard lays out as nothing: no steps, no pairs.
+    if (states.empty())
+        return {};
     const std::size_t sentOnceEnd = SentOnceEnd(states);
     const LearnedLengths whole(states, states.size(), sentOnceEnd);
     // Strict repeats first, then the signal whole, then strict repeats that play on soon after what was heard, as a

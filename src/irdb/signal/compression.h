@@ -134,5 +134,6 @@ using LearnedRoom = std::function<std::size_t(std::size_t steps)>;
 // either kept or played as a repeat where a receiver takes the repeat for it. A repeat of what was kept is chosen where
 // each length that it plays may share the step with its own; else the signal is kept whole where it fits, and only
 // where it does not, a repeat that a receiver takes for what it heard. Where no way fits, the one with the fewest
-// pairs is laid out whole, for its record to cut. Without `repeats`, the signal is kept whole.
+// pairs is laid out whole, for its record to cut. Without `repeats`, the signal is kept whole; without states, nothing
+// is laid out.
 LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom& room, bool repeats);
