@@ -1184,12 +1184,26 @@ const Sweep kSweeps[] = {
 };
 
 // Calls `press` with each press that the sweep makes, single and held.
+// Built with the address sanitizer, which makes the sweep some twenty times slower, it takes one value in four of a
+// sweep of many values: enough to run every path, too few to judge how often a rough receiver leads to a fault.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 void ForEachPress(const Sweep& sweep,
                   const std::function<void(std::uint64_t v, bool held, const std::vector<Sent>& sent)>& press)
 {
+    constexpr int kManyValues = 500;
+    constexpr int kSanitizedShare = 4;
     std::mt19937_64 random(23);
     for (int value = 0; value < sweep.values; ++value) {
         const std::uint64_t v = sweep.values > 1000 ? static_cast<std::uint64_t>(value) : random();
+        if (kSanitized && sweep.values >= kManyValues && value % kSanitizedShare != 0)
+            continue;
         for (const bool held : {false, true})
             if (sweep.presses == Presses::SingleAndHeld || (sweep.presses == Presses::Held) == held)
                 press(v, held, sweep.press(v, held));
@@ -1575,7 +1589,8 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
             // receiver are taken for the halves of one, or play a length that the receiver passed at the edge of what
             // a decoder reads a little further out: one in twenty-five at the most. A later frame heard clearly never
             // plays another code.
-            const bool fewEnough = kReceivers[r].rough && sweep.roughShare * tally.faults <= tally.signals &&
+            const bool fewEnough = kReceivers[r].rough &&
+                                   (kSanitized || sweep.roughShare * tally.faults <= tally.signals) &&
                                    tally.faultsOfKind[static_cast<std::size_t>(Fault::LaterCode)] == 0;
             if (tally.faults > 0 && !fewEnough)
                 faulty.push_back(Format("%s, %s", sweep.name, kReceivers[r].name).str());
