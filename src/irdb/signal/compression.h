@@ -130,10 +130,11 @@ struct LearnedLayout {
 // How many mark and space pairs a record of that many steps has room for.
 using LearnedRoom = std::function<std::size_t(std::size_t steps)>;
 
-// Lays out the states of a signal, ending in its final gap: the first frame as it was heard, and each later frame
-// either kept or played as a repeat where a receiver takes the repeat for it. A repeat of what was kept is chosen where
-// each length that it plays may share the step with its own; else the signal is kept whole where it fits, and only
-// where it does not, a repeat that a receiver takes for what it heard. Where no way fits, the one with the fewest
-// pairs is laid out whole, for its record to cut. Without `repeats`, the signal is kept whole; without states, nothing
-// is laid out.
+// Lays out the states of a signal, ending in its final gap: what its key sends once as it was heard, and each later
+// frame either kept or played as a repeat where a receiver takes the repeat for it. A repeat of what was kept is chosen
+// where each length that it plays may share the step with its own; else the signal is kept whole where it fits; else
+// such a repeat that plays on soon after what was heard, as a message sent twice does; and only then, of the repeats
+// that a receiver takes for what it heard, the one that plays the later frames closest. Where no way fits, the one
+// with the fewest pairs is laid out whole, for its record to cut. Without `repeats`, the signal is kept whole; without
+// states, nothing is laid out.
 LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom& room, bool repeats);
