@@ -203,52 +203,111 @@ std::vector<std::size_t> FrameStarts(std::span<const std::uint32_t> states)
     return starts;
 }
 
-// Whether a receiver takes a length heard in a later frame for the one heard at its place before: a gap for a gap,
-// and a mark as long, within a quarter; any other within 100 us of it, not told apart from it, or in the run of
-// lengths that it spreads into.
-class LikeLengths {
-public:
-    explicit LikeLengths(std::span<const std::uint32_t> states) : m_lengths(states, states.size(), states.size()) {}
+// How a receiver passes the lengths of one frame sent again: each may lie up to 100 us off where it lay before. It
+// moves the edges between lengths, not their sums: an edge moved makes the length before it up to 150 us longer and
+// the one after it as much shorter, while their sum stays within 50 us, and the marks of a frame may drift so, all
+// longer and the spaces after them all shorter. A mark before a gap moves its end into the gap. A code moves the sum:
+// a nibble one up by 135 us, a bit flipped by a whole bit.
+constexpr double kSpread = 1000;
+constexpr double kEdgeMoved = 1500;
+constexpr double kSumKept = 500;
 
-    bool operator()(std::uint32_t before, std::uint32_t heard) const
-    {
-        constexpr double kAlike = 1000;
-        const double off = std::abs(static_cast<double>(heard) - before);
-        if (before >= kShortestGap || heard >= kShortestGap)
-            return before >= kShortestGap && heard >= kShortestGap && off <= before / 4.0;
-        return off <= kAlike || !ToldApart(std::min(before, heard), std::max(before, heard)) ||
-               m_lengths.RunOfLength(before) == m_lengths.RunOfLength(heard);
+bool IsGapLength(double length)
+{
+    return length >= kShortestGap;
+}
+
+// How far each length heard in a frame lies from its like, once what a receiver does to a whole frame is taken out:
+// the drift shared by its marks, which the spaces after them make up for, and edges moved. A frame starts with a mark.
+// Gaps between frames, and marks of 5 ms or more, keep how far off they were heard.
+std::vector<double> OffsetsOf(std::span<const std::uint32_t> like, std::span<const std::uint32_t> heard)
+{
+    constexpr std::size_t kFewestMarks = 3;
+    const std::size_t size = heard.size();
+    const auto within = [&](std::size_t i) { return i < size && !IsGapLength(like[i]) && !IsGapLength(heard[i]); };
+    std::vector<double> offsets(size);
+    std::vector<double> marks;
+    for (std::size_t i = 0; i < size; ++i) {
+        offsets[i] = static_cast<double>(heard[i]) - like[i];
+        if (i % 2 == 0 && within(i))
+            marks.push_back(offsets[i]);
     }
+    if (marks.size() >= kFewestMarks) {
+        std::ranges::nth_element(marks, marks.begin() + static_cast<std::ptrdiff_t>(marks.size() / 2));
+        const double drift = std::clamp(marks[marks.size() / 2], -kSpread, kSpread);
+        for (std::size_t i = 0; i < size; i += 2) {
+            if (!within(i))
+                continue;
+            offsets[i] -= drift;
+            if (within(i + 1))
+                offsets[i + 1] += drift;
+        }
+    }
+    // The edges after marks first, then those after spaces.
+    for (const std::size_t first : {0u, 1u}) {
+        for (std::size_t i = first; i + 1 < size; i += 2) {
+            const double sum = offsets[i] + offsets[i + 1];
+            if (within(i) && within(i + 1) && std::abs(offsets[i]) <= kEdgeMoved &&
+                std::abs(offsets[i + 1]) <= kEdgeMoved && std::abs(sum) <= kSumKept)
+                offsets[i] = offsets[i + 1] = sum / 2;
+        }
+    }
+    for (std::size_t i = 0; i < size; i += 2)
+        if (within(i) && !within(i + 1) && std::abs(offsets[i]) <= kEdgeMoved)
+            offsets[i] = std::clamp(offsets[i], -kSpread, kSpread);
+    return offsets;
+}
 
-private:
-    LearnedLengths m_lengths;
-};
+// Whether a receiver takes a length heard for its like, `offset` off it once what the receiver does to the whole frame
+// is taken out: a gap for a gap within a quarter, a mark of 5 ms or more likewise, and any other within 100 us or
+// not told apart from it.
+bool Takes(std::uint32_t like, std::uint32_t heard, double offset)
+{
+    if (IsGapLength(like) || IsGapLength(heard))
+        return IsGapLength(like) && IsGapLength(heard) && std::abs(static_cast<double>(heard) - like) <= like / 4.0;
+    const auto taken = static_cast<std::uint32_t>(std::max(std::round(like + offset), 0.0));
+    return std::abs(offset) <= kSpread || !ToldApart(std::min(like, taken), std::max(like, taken));
+}
+
+// Whether a receiver takes the lengths heard in a frame, or in the start of one, for their likes, or where
+// `spread(i)`, for one length spread as the signal shows it spread.
+template <typename Spread>
+bool TakesFrame(std::span<const std::uint32_t> like, std::span<const std::uint32_t> heard, const Spread& spread)
+{
+    const std::vector<double> offsets = OffsetsOf(like, heard);
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        if (!Takes(like[i], heard[i], offsets[i]) &&
+            !Takes(like[i], heard[i], static_cast<double>(heard[i]) - like[i]) &&
+            (IsGapLength(like[i]) || IsGapLength(heard[i]) || !spread(i)))
+            return false;
+    return true;
+}
 
 // Whether a receiver takes frame `later` of a signal for frame `before`, each length for its like up to the gap that
 // ends them, of whatever length. A release may cut the last frame short.
-bool RepeatsFrame(std::span<const std::uint32_t> states, const LikeLengths& alike, std::span<const std::size_t> starts,
-                  std::size_t before, std::size_t later)
+bool RepeatsFrame(std::span<const std::uint32_t> states, const LearnedLengths& spread,
+                  std::span<const std::size_t> starts, std::size_t before, std::size_t later)
 {
     const std::size_t size = starts[before + 1] - starts[before] - 1;
     const bool last = later + 1 == starts.size();
     const std::size_t heard = (last ? states.size() : starts[later + 1]) - starts[later] - 1;
     if (last ? heard == 0 || heard > size : heard != size)
         return false;
-    for (std::size_t place = 0; place < heard; ++place)
-        if (!alike(states[starts[before] + place], states[starts[later] + place]))
-            return false;
-    return true;
+    const auto like = states.subspan(starts[before], heard);
+    const auto again = states.subspan(starts[later], heard);
+    return TakesFrame(like, again,
+                      [&](std::size_t i) { return spread.RunOfLength(like[i]) == spread.RunOfLength(again[i]); });
 }
 
 // Where what the key sends once ends, however briefly it is pressed: its frames or parts up to the first that repeats
 // an earlier one, or the whole signal.
 std::size_t SentOnceEnd(std::span<const std::uint32_t> states)
 {
-    const LikeLengths alike(states);
+    const LearnedLengths spread(states, states.size(), states.size());
     const std::vector<std::size_t> starts = FrameStarts(states);
     for (std::size_t later = 1; later < starts.size(); ++later)
         for (std::size_t before = 0; before < later; ++before)
-            if (RepeatsFrame(states, alike, starts, before, later))
+            if (RepeatsFrame(states, spread, starts, before, later))
                 return starts[later];
     return states.size();
 }
@@ -310,14 +369,46 @@ bool MayPlayAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat)
     return true;
 }
 
+// Whether a frame heard later is another code than the one that plays in its place, heard as `like`: a length there
+// lies clearly nearer the middle of another run of the signal's lengths than that of its like's run, both as it was
+// heard and once what the receiver does to the whole frame is taken out, and a receiver takes neither middle for the
+// other, as with a nibble one up or a bit flipped.
+bool IsAnotherCode(std::span<const std::uint32_t> like, std::span<const std::uint32_t> heard,
+                   const LearnedLengths& signal)
+{
+    // The middles of runs are known only as well as the few lengths heard in them: a length about as near to both is
+    // taken for neither.
+    constexpr double kClearlyNearer = 250;
+    const std::vector<double> offsets = OffsetsOf(like, heard);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        if (IsGapLength(like[i]) || IsGapLength(heard[i]))
+            continue;
+        const double own = signal.MiddleOfRun(signal.RunOfLength(like[i]));
+        const auto nearer = [&](double middle) {
+            return std::abs(heard[i] - middle) + kClearlyNearer < std::abs(heard[i] - own) &&
+                   std::abs(like[i] + offsets[i] - middle) + kClearlyNearer < std::abs(like[i] + offsets[i] - own);
+        };
+        for (std::size_t run = 0; run < signal.Runs(); ++run) {
+            const double middle = signal.MiddleOfRun(run);
+            if (!IsGapLength(middle) && nearer(middle) &&
+                !Takes(static_cast<std::uint32_t>(own), static_cast<std::uint32_t>(middle), middle - own))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether the pairs kept and then their repeated part over and over, as a held key sends them, give back every mark
-// and space that was heard: what the key sends once with the steps that it was heard with, and later frames as
-// `steps` takes them. The space after the last mark was not heard: the record's final gap stands for it. The repeated
-// part ends in a gap that parts frames, so that a row of like bits within a frame is not taken for one. Where the
-// record plays on after the end of what was heard, it waits 20 ms there, unless `soon`: frames heard to repeat then go
-// on with the gap that they were heard with. Nothing plays again within 20 ms after what the key sends once.
-bool PlaysAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat, const YRLearnTimeStep& steps,
-                  std::size_t sentOnceEnd, bool loosely, bool soon)
+// and space that was heard: what the key sends once with the steps that it was heard with, and each later frame as a
+// receiver takes it for the frame that plays in its place, played by steps that it takes for what it heard and that
+// play no other code. Without `loosely`, each later length also lies within the run of lengths of its step, as the
+// lengths of one frame share a step. The space after the last mark was not heard: the record's final gap stands for
+// it. The repeated part ends in a gap that parts frames, so that a row of like bits within a frame is not taken for
+// one. Where the record plays on after the end of what was heard, it waits 20 ms there, unless `soon`: frames heard to
+// repeat then go on with the gap that they were heard with. Nothing plays again within 20 ms after what the key sends
+// once.
+bool PlaysAsHeard(std::span<const std::uint32_t> states, const LearnedLengths& signal, const Repeat& repeat,
+                  const YRLearnTimeStep& steps, std::size_t sentOnceEnd, bool loosely, bool soon)
 {
     const std::vector<std::uint32_t>& lengths = steps.GetLengths();
     const auto stepOf = [&](std::size_t state) {
@@ -325,66 +416,33 @@ bool PlaysAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat, c
     };
     if (lengths[stepOf(2 * repeat.keep - 1)] < kShortestGap)
         return false;
-    for (std::size_t state = 2 * repeat.keep; state + 1 < states.size(); ++state) {
-        const std::size_t step = stepOf(state);
-        if (state < sentOnceEnd ? step != static_cast<std::size_t>(steps.IndexOf(states[state]))
-                                : !steps.TakesFor(step, states[state], loosely))
+    const std::vector<std::size_t> starts = FrameStarts(states);
+    const std::size_t end = states.size() - 1;
+    std::vector<std::uint32_t> like;
+    std::vector<std::uint32_t> played;
+    for (std::size_t begin = 2 * repeat.keep; begin < end;) {
+        const auto next = std::ranges::upper_bound(starts, begin);
+        const std::size_t frameEnd = next == starts.end() ? end : std::min(*next, end);
+        like.clear();
+        played.clear();
+        for (std::size_t state = begin; state < frameEnd; ++state) {
+            const std::size_t step = stepOf(state);
+            if (state < sentOnceEnd ? step != static_cast<std::size_t>(steps.IndexOf(states[state]))
+                                    : !loosely && !steps.TakesFor(step, states[state]))
+                return false;
+            like.push_back(states[PlayedState(repeat, state)]);
+            played.push_back(lengths[step]);
+        }
+        const auto heard = states.subspan(begin, frameEnd - begin);
+        const auto spread = [&](std::size_t i) { return steps.Spreads(steps.IndexOf(played[i]), heard[i]); };
+        if (!TakesFrame(played, heard, spread) || IsAnotherCode(like, heard, signal))
             return false;
+        begin = frameEnd;
     }
     const std::size_t pairs = states.size() / 2;
     const std::size_t period = repeat.keep - repeat.from;
     return repeat.keep + kPlayedTurns * period <= pairs || (soon && sentOnceEnd < states.size()) ||
            lengths[stepOf(states.size() - 1)] >= kShortestRepeatGap;
-}
-
-// Whether a repeat plays later frames as another code than the one heard in them, where the step that plays a place
-// takes what was heard there only as a length astray: a kept frame of that size has at that place a length of
-// another step that takes it; or from some frame on, every frame was heard so, on the same side, where the step
-// stands for lengths enough to show how far a receiver spreads them. A length astray is one place of one frame; the
-// same difference at the same place of other frames makes them another code, which a repeat of what was kept would
-// play as the code kept.
-bool PlaysAnotherCode(std::span<const std::uint32_t> states, const Repeat& repeat, const YRLearnTimeStep& steps)
-{
-    constexpr std::size_t kSpreadShown = 3;
-    constexpr std::size_t kFramesShown = 3;
-    std::vector<std::size_t> starts = FrameStarts(states);
-    starts.push_back(states.size());
-    const auto frameOf = [&](std::size_t state) {
-        return static_cast<std::size_t>(std::ranges::upper_bound(starts, state) - starts.begin()) - 1;
-    };
-    // Whether another kept frame of the size of the one that plays `played` has a length there of another step,
-    // which takes the one heard.
-    const auto keptElsewhere = [&](std::size_t played, std::size_t step, std::uint32_t heard) {
-        const std::size_t frame = frameOf(played);
-        const std::size_t size = starts[frame + 1] - starts[frame];
-        for (std::size_t other = 0; starts[other] < 2 * repeat.keep; ++other) {
-            if (other == frame || starts[other + 1] - starts[other] != size)
-                continue;
-            const auto kept = static_cast<std::size_t>(steps.IndexOf(states[starts[other] + played - starts[frame]]));
-            if (kept != step && steps.TakesWithinRun(kept, heard))
-                return true;
-        }
-        return false;
-    };
-    // Of each place of the repeated part: how many frames in a row, up to the last heard, took it astray, and on
-    // which side.
-    const std::size_t period = repeat.keep - repeat.from;
-    std::vector<std::pair<std::size_t, bool>> streaks(2 * period);
-    for (std::size_t state = 2 * repeat.keep; state + 1 < states.size(); ++state) {
-        const std::size_t played = PlayedState(repeat, state);
-        const auto step = static_cast<std::size_t>(steps.IndexOf(states[played]));
-        auto& [streak, longer] = streaks[played - 2 * repeat.from];
-        const bool isLonger = states[state] > steps.GetLengths()[step];
-        const bool astray = !steps.TakesWithinRun(step, states[state]);
-        if (astray && keptElsewhere(played, step, states[state]))
-            return true;
-        if (!astray || steps.LengthsOfRun(step) < kSpreadShown)
-            streak = 0;
-        else
-            streak = streak > 0 && longer == isLonger ? streak + 1 : 1;
-        longer = isLonger;
-    }
-    return std::ranges::any_of(streaks, [](const auto& streak) { return streak.first >= kFramesShown; });
 }
 
 // How far off the steps play the later frames, kept or repeated, at the most, in times what a receiver takes for the
@@ -489,6 +547,14 @@ LearnedLengths::LearnedLengths(std::span<const std::uint32_t> states, std::size_
         m_later.push_back(later);
         m_gaps.push_back(gap);
     }
+    std::vector<std::size_t> counts(Runs());
+    m_middles.assign(Runs(), 0);
+    for (std::size_t i = 0; i < m_lengths.size(); ++i) {
+        m_middles[m_runs[i]] += m_lengths[i];
+        ++counts[m_runs[i]];
+    }
+    for (std::size_t run = 0; run < m_middles.size(); ++run)
+        m_middles[run] /= static_cast<double>(counts[run]);
 }
 
 std::size_t LearnedLengths::RunOfLength(std::uint32_t length) const
@@ -561,8 +627,6 @@ YRLearnTimeStep::YRLearnTimeStep(const LearnedLengths& lengths, std::size_t most
         m_lowerBounds.push_back(i > 0 ? static_cast<std::uint32_t>(below + (std::uint64_t{low} - below + 1) / 2) : 0);
         m_lows.push_back(low);
         m_highs.push_back(lengths[group.end - 1]);
-        m_counts.push_back(group.end - group.first);
-        m_runs.push_back(lengths.RunOf(group.first));
     }
 }
 
@@ -574,37 +638,25 @@ int YRLearnTimeStep::IndexOf(std::uint32_t length) const
     return static_cast<int>(index);
 }
 
-bool YRLearnTimeStep::TakesFor(std::size_t step, std::uint32_t heard, bool loosely) const
+bool YRLearnTimeStep::Spreads(std::size_t step, std::uint32_t heard) const
 {
-    // A receiver passes one length of a frame this far off its like now and then.
-    constexpr double kStray = 1000;
+    if (std::abs(static_cast<double>(m_lengths[step]) - heard) > Tolerance(heard) - kRoundedOff)
+        return false;
+    const std::uint32_t low = m_lows[step];
+    const std::uint32_t high = m_highs[step];
+    return (heard >= low && heard <= high) || (heard < low && !ToldApart(heard, low)) ||
+           (heard > high && !ToldApart(high, heard));
+}
+
+bool YRLearnTimeStep::TakesFor(std::size_t step, std::uint32_t heard) const
+{
     const double off = std::abs(static_cast<double>(m_lengths[step]) - heard);
     if (off > Tolerance(heard) - kRoundedOff)
         return false;
     const std::uint32_t low = m_lows[step];
     const std::uint32_t high = m_highs[step];
-    const auto near = [&](bool (*alike)(std::uint32_t, std::uint32_t)) {
-        return (heard >= low && heard <= high) || (heard < low && alike(heard, low)) ||
-               (heard > high && alike(high, heard));
-    };
-    const auto notToldApart = [](std::uint32_t shorter, std::uint32_t longer) { return !ToldApart(shorter, longer); };
-    return loosely ? near(notToldApart) || off <= kStray - kRoundedOff : near(MayShare);
-}
-
-std::size_t YRLearnTimeStep::LengthsOfRun(std::size_t step) const
-{
-    std::size_t lengths = 0;
-    for (std::size_t other = 0; other < m_lengths.size(); ++other)
-        lengths += m_runs[other] == m_runs[step] ? m_counts[other] : 0;
-    return lengths;
-}
-
-bool YRLearnTimeStep::TakesWithinRun(std::size_t step, std::uint32_t heard) const
-{
-    for (std::size_t other = 0; other < m_lengths.size(); ++other)
-        if (m_runs[other] == m_runs[step] && TakesFor(other, heard, false))
-            return true;
-    return false;
+    return (heard >= low && heard <= high) || (heard < low && MayShare(heard, low)) ||
+           (heard > high && MayShare(high, heard));
 }
 
 LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom& room, bool repeats)
@@ -633,8 +685,7 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
 
     const auto plays = [&](const Way& way, const YRLearnTimeStep& steps) {
         return steps.KeepsApart() && steps.PlaysWithin() &&
-               (!way.repeat || (PlaysAsHeard(states, *way.repeat, steps, sentOnceEnd, way.loosely, way.soon) &&
-                                !(way.loosely && PlaysAnotherCode(states, *way.repeat, steps))));
+               (!way.repeat || PlaysAsHeard(states, whole, *way.repeat, steps, sentOnceEnd, way.loosely, way.soon));
     };
     // Of the ways that would play as heard with more steps than fit, the one with the fewest pairs, for its record to
     // cut.

@@ -36,6 +36,8 @@ public:
     // The run of a length that was heard.
     std::size_t RunOfLength(std::uint32_t length) const;
     std::size_t Runs() const { return m_runs.empty() ? 0 : m_runs.back() + 1; }
+    // The mean of the different lengths of a run.
+    double MiddleOfRun(std::size_t run) const { return m_middles[run]; }
 
 private:
     std::vector<std::uint32_t> m_lengths;
@@ -45,6 +47,7 @@ private:
     std::vector<bool> m_later;
     std::vector<bool> m_gaps;
     std::vector<std::size_t> m_runs;
+    std::vector<double> m_middles;
 };
 
 // The few lengths that stand for all states of a learned signal, longest first. They keep the runs of its lengths
@@ -72,16 +75,14 @@ public:
     // Whether each length of the first frame plays within its allowance, and whether those of later frames do too.
     bool PlaysFirstFrameClose() const { return m_firstFrameClose; }
     bool PlaysClose() const { return m_close; }
-    // Whether a step may play, in a later frame, a length that was heard there: a receiver takes the step for it, a
-    // quarter or 100 us off at most. Then the length may share the step with those that it stands for, as lengths of
-    // one frame do; or `loosely`, a receiver does not tell it apart from them, or it lies within 100 us of the step, as
-    // a receiver now and then passes one length astray.
-    bool TakesFor(std::size_t step, std::uint32_t heard, bool loosely) const;
-    // Whether a step of the run of lengths that the step stands for takes a length heard in a later frame for its own,
-    // as lengths of one frame share a step.
-    bool TakesWithinRun(std::size_t step, std::uint32_t heard) const;
-    // How many different lengths the steps of that run stand for.
-    std::size_t LengthsOfRun(std::size_t step) const;
+    // Whether a length heard in a later frame may share the step with those that it stands for, as lengths of one
+    // frame do, and the step plays it as a receiver takes it, a quarter or 100 us off at most.
+    bool TakesFor(std::size_t step, std::uint32_t heard) const;
+    // Whether a length heard lies among those that the step stands for, or a receiver does not tell it apart from
+    // the nearest of them, as the signal shows the receiver spreading them, and the step plays it within a quarter or
+    // 100 us.
+    bool Spreads(std::size_t step, std::uint32_t heard) const;
+    // Whether two steps stand for lengths of one run.
 
 private:
     std::vector<std::uint32_t> m_lengths;
@@ -89,8 +90,6 @@ private:
     std::vector<std::uint32_t> m_lowerBounds;
     std::vector<std::uint32_t> m_lows;
     std::vector<std::uint32_t> m_highs;
-    std::vector<std::size_t> m_counts;
-    std::vector<std::size_t> m_runs;
     bool m_apart = true;
     bool m_within = true;
     bool m_firstFrameClose = true;
