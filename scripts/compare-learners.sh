@@ -3,7 +3,8 @@
 # REV, and counts the presses that one keeps and plays right and the other refuses or misreads.
 #
 # The other learner is built in a scratch copy of this tree as it is, committed or not, whose src/irdb/signal comes from
-# REV; only the irdb test program is built there, in the copy's own build folder, and the copy is removed at the end.
+# REV: only the learner is taken from REV. Only the playback tests are built there, in the copy's own build folder,
+# and the copy is removed at the end; they reach the learner only through what every learner has had for long.
 # The sweep writes a verdict for each press and receiver to the file that QZ_LEARN_LOG names. Set
 # CMAKE_BUILD_PARALLEL_LEVEL to share the machine.
 set -euo pipefail
@@ -31,12 +32,12 @@ git ls-files -z --cached --others --exclude-standard |
 rm -rf "$copy/src/irdb/signal"
 git archive "$rev" src/irdb/signal | tar -xf - -C "$copy"
 
-echo "Building the irdb tests here and with the learner of $name in $copy"
-scripts/build.sh release irdb_test >"$scratch/build-this.log" 2>&1 || {
+echo "Building the playback tests here and with the learner of $name in $copy"
+scripts/build.sh release irdb_playback_test >"$scratch/build-this.log" 2>&1 || {
     cat "$scratch/build-this.log" >&2
     exit 1
 }
-(cd "$copy" && scripts/build.sh release irdb_test) >"$scratch/build-rev.log" 2>&1 || {
+(cd "$copy" && scripts/build.sh release irdb_playback_test) >"$scratch/build-rev.log" 2>&1 || {
     cat "$scratch/build-rev.log" >&2
     exit 1
 }
@@ -44,9 +45,9 @@ scripts/build.sh release irdb_test >"$scratch/build-this.log" 2>&1 || {
 # The sweep fails while it finds faults; its log is what counts here.
 sweep=--gtest_filter=LearnedPlayback.WholeRangesOfEachFormatPlayAsHeard
 echo "Running the sweep with both learners"
-QZ_LEARN_LOG=$scratch/this.log build/release/tests/irdb_test "$sweep" >"$scratch/this.out" 2>&1 &
+QZ_LEARN_LOG=$scratch/this.log build/release/tests/irdb_playback_test "$sweep" >"$scratch/this.out" 2>&1 &
 this=$!
-QZ_LEARN_LOG=$scratch/rev.log "$copy/build/release/tests/irdb_test" "$sweep" >"$scratch/rev.out" 2>&1 &
+QZ_LEARN_LOG=$scratch/rev.log "$copy/build/release/tests/irdb_playback_test" "$sweep" >"$scratch/rev.out" 2>&1 &
 other=$!
 wait "$this" || true
 wait "$other" || true

@@ -1,6 +1,8 @@
 // Learned signals of the common protocols play back as they were heard, or are refused whole.
+//
+// These tests reach the learner only through LearnPulseTrain and PulseTrainOfLearned, which every learner has had for
+// long, so that scripts/compare-learners.sh builds them with an earlier learner too.
 
-#include "irdb/signal/compression.h"
 #include "irdb/signal/pulse_train.h"
 #include "support/published_decoders.h"
 #include "support/published_frames.h"
@@ -121,20 +123,6 @@ TEST(LearnedPlayback, ASingleFrameIsKeptWholeAndPlaysOnce)
     const LearnedRecord nec = LearnPulseTrain({38000, AsReceived(Signal({Nec(0x04, 0x08)}), 9)});
     ASSERT_TRUE(nec);
     EXPECT_EQ(nec.bytes[0] & 0x40, 0) << "the lead space parts no frames";
-}
-
-TEST(LearnedPlayback, NoStatesLayOutAsNothingAndALoneStateAsOnePair)
-{
-    const LearnedRoom room = [](std::size_t) { return std::size_t{100}; };
-    const LearnedLayout none = wl_LayOut({}, room, true);
-    EXPECT_TRUE(none.steps.empty());
-    EXPECT_TRUE(none.bits.pairs.empty());
-    EXPECT_FALSE(none.briefest);
-    const std::vector<std::uint32_t> lone{5000};
-    const LearnedLayout one = wl_LayOut(lone, room, true);
-    EXPECT_EQ(one.steps, std::vector<std::uint32_t>{5000});
-    EXPECT_EQ(one.bits.pairs, Bytes{0x11});
-    EXPECT_FALSE(one.briefest);
 }
 
 namespace {
