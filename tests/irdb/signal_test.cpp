@@ -1,5 +1,6 @@
 #include "irdb/catalog/api.h"
 #include "irdb/fixtures.h"
+#include "irdb/signal/compression.h"
 #include "irdb/signal/signal_tools.h"
 #include "support/damage_sweep.h"
 #include "support/recorders.h"
@@ -175,6 +176,20 @@ TEST(IrLearning, KeepsOneTurnOfWhatRepeats)
     const Bytes cut = Learned(Repeated({}, {680, 680}, 400));
     EXPECT_EQ(Slice(cut, 5, 3), Hex("FF 97 11"));
     EXPECT_EQ(Slice(cut, 158, 2), Hex("11 FF"));
+}
+
+TEST(IrLearning, NoStatesLayOutAsNothingAndALoneStateAsOnePair)
+{
+    const LearnedRoom room = [](std::size_t) { return std::size_t{100}; };
+    const LearnedLayout none = wl_LayOut({}, room, true);
+    EXPECT_TRUE(none.steps.empty());
+    EXPECT_TRUE(none.bits.pairs.empty());
+    EXPECT_FALSE(none.briefest);
+    const std::vector<std::uint32_t> lone{5000};
+    const LearnedLayout one = wl_LayOut(lone, room, true);
+    EXPECT_EQ(one.steps, std::vector<std::uint32_t>{5000});
+    EXPECT_EQ(one.bits.pairs, Bytes{0x11});
+    EXPECT_FALSE(one.briefest);
 }
 
 TEST(IrLearning, ValuesSaturate)
