@@ -536,9 +536,23 @@ inline Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& h
             return outcome;
         }
     }
+    // A receiver moves the edge between two lengths within a frame, not their sum: each may play up to 150 us off
+    // where the other makes up for it within 50 us; a mark before a gap moves its end into the gap.
+    const auto edgeMoved = [&](std::size_t i) {
+        constexpr int kEdge = 150, kSum = 50;
+        const auto within = [&](std::size_t j) {
+            return j < heard.size() && !IsGap(heard[j], j % 2 == 0) && std::abs(played[j] - heard[j]) <= kEdge;
+        };
+        const auto makesUp = [&](std::size_t j) {
+            return within(j) && std::abs(played[i] + played[j] - heard[i] - heard[j]) <= kSum;
+        };
+        const bool beforeGap = i % 2 == 0 && (i + 1 >= heard.size() || IsGap(heard[i + 1], false));
+        return within(i) && (beforeGap || makesUp(i + 1) || (i > 0 && makesUp(i - 1)));
+    };
     for (std::size_t i = 0; i < heard.size(); ++i) {
         const bool close = i < first && outcome.close && !IsGap(heard[i], i % 2 == 0);
-        if (!(close ? Near(played[i], heard[i], 0.05, 50) : Near(played[i], heard[i], 0.25, 100))) {
+        if (!(close ? Near(played[i], heard[i], 0.05, 50)
+                    : Near(played[i], heard[i], 0.25, 100) || (i >= first && edgeMoved(i)))) {
             outcome.fault = Format("duration %zu plays %d for %d", i, played[i], heard[i]).str();
             return outcome;
         }

@@ -199,6 +199,29 @@ std::string Misread(const std::vector<Sent>& sent, const std::vector<int>& durat
     return {};
 }
 
+// Whether the receiver passed frame `k` so that a length sent different from the one at its place in another frame of
+// the same size lies within 100 us of that one as heard: a receiver takes the two for the same, so the frame is not
+// heard clearly as its own.
+bool HeardLikeAnotherFrame(const std::vector<Sent>& sent, const std::vector<int>& heard, const std::vector<int>& clean,
+                           std::size_t k)
+{
+    constexpr int kSentApart = 30, kSpread = 100;
+    std::vector<std::size_t> starts;
+    for (std::size_t j = 0, at = 0; j < sent.size(); at += sent[j++].frame.durations.size() + 1)
+        starts.push_back(at);
+    const std::size_t size = sent[k].frame.durations.size();
+    for (std::size_t j = 0; j < sent.size(); ++j) {
+        if (j == k || sent[j].frame.durations.size() != size)
+            continue;
+        for (std::size_t p = 0; p < size && starts[j] + p < heard.size() && starts[k] + p < heard.size(); ++p) {
+            const std::size_t a = starts[k] + p, b = starts[j] + p;
+            if (std::abs(clean[a] - clean[b]) > kSentApart && std::abs(heard[a] - heard[b]) <= kSpread)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether a receiver passed lengths within frames that were sent different so that they join one run of neighbours
 // that may share a value, no two more than 50 us apart nor told apart: nothing that hears them can then know them for
 // two.
@@ -985,8 +1008,10 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
                         const std::string fault =
                             Format("frame %zu of %zu %s", k + 1, played.size(), played[k].c_str()).str();
                         // A later frame heard clearly plays no other code than was heard in it, however the first
-                        // was heard.
+                        // was heard: decoded as sent, and no length sent different from another frame's heard within
+                        // a receiver's spread of it.
                         const bool later = k > 0 && asHeard[k].empty() && !joinedPress &&
+                                           !HeardLikeAnotherFrame(sent, heard, clean, k) &&
                                            played[k].starts_with("reads ") && played[k] != "reads nothing";
                         if (later && !faults.Has(Fault::LaterCode))
                             faults.Add(Fault::LaterCode, fault);
