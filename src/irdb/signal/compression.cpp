@@ -496,6 +496,12 @@ LearnedLayout LaidOut(std::span<const std::uint32_t> states, const YRLearnTimeSt
         bits.repeatFrom = way.repeat->from;
         bits.pairs.resize(way.repeat->keep);
     } else if (repeats && HasSeparators(bits.pairs, steps.GetLengths())) {
+        // A release that cut the last frame to a lone mark, one that the first mark's step plays, leaves that mark
+        // to the first frame sent again, so that it does not stray between the frames while the key is held.
+        const std::size_t size = states.size();
+        if (size >= 4 && states[size - 3] >= kShortestRepeatGap &&
+            steps.IndexOf(states[size - 2]) == steps.IndexOf(states[0]))
+            bits.pairs.pop_back();
         // Kept whole, the frames are sent again after their last gap only when it is long enough to part two frames.
         const std::size_t last = (bits.pairs.back() & 0x0Fu) - 1u;
         if (steps.GetLengths()[last] >= kShortestRepeatGap)

@@ -126,6 +126,25 @@ TEST(LearnedPlayback, ASingleFrameIsKeptWholeAndPlaysOnce)
     EXPECT_EQ(nec.bytes[0] & 0x40, 0) << "the lead space parts no frames";
 }
 
+TEST(LearnedPlayback, ALoneMarkThatEndsAHoldIsNotPlayedAgainBetweenItsFrames)
+{
+    // A key held for two frames and let go just after the third began: while the key is held, that mark goes on with
+    // the rest of its frame, and no lone mark plays between frames.
+    for (const Frame& frame : {Sony(12, 0x12, 0x01), Nec(0x04, 0x08)}) {
+        SCOPED_TRACE(testing::PrintToString(frame.durations.front()));
+        const std::vector<int> once = Signal({frame});
+        std::vector<int> heard = Signal({frame, frame, frame});
+        const std::size_t mark = 2 * (once.size() + 1);
+        heard.resize(mark + 1);
+        const LearnedRecord learned = LearnPulseTrain({38000, heard});
+        ASSERT_TRUE(learned);
+        const std::vector<int> played = PlayedWhileHeld(learned.bytes, mark + once.size());
+        ASSERT_GE(played.size(), mark + once.size());
+        for (std::size_t i = 0; i < once.size(); ++i)
+            EXPECT_NEAR(played[mark + i], once[i], 2) << i;
+    }
+}
+
 TEST(LearnedPlayback, HeldFramesWithCoarserJitterAreStillKept)
 {
     // A receiver that samples coarsely passes each frame of a held key a little differently, here by up to 120 us from
