@@ -252,6 +252,7 @@ std::vector<double> OffsetsOf(std::span<const std::uint32_t> like, std::span<con
                 offsets[i] = offsets[i + 1] = sum / 2;
         }
     }
+    // The end of a mark before a gap moves into the gap: up to 150 us counts as no more than a receiver's spread.
     for (std::size_t i = 0; i < size; i += 2)
         if (within(i) && !within(i + 1) && std::abs(offsets[i]) <= kEdgeMoved)
             offsets[i] = std::clamp(offsets[i], -kSpread, kSpread);
@@ -269,8 +270,9 @@ bool Takes(std::uint32_t like, std::uint32_t heard, double offset)
     return std::abs(offset) <= kSpread || !ToldApart(std::min(like, taken), std::max(like, taken));
 }
 
-// Whether a receiver takes the lengths heard in a frame, or in the start of one, for their likes, or where
-// `spread(i)`, for one length spread as the signal shows it spread.
+// Whether a receiver takes the lengths heard in a frame, or in the start of one, for their likes: as they were heard,
+// or once what the receiver does to the whole frame is taken out, or where `spread(i)`, as one length that the signal
+// shows spread so.
 template <typename Spread>
 bool TakesFrame(std::span<const std::uint32_t> like, std::span<const std::uint32_t> heard, const Spread& spread)
 {
