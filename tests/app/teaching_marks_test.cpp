@@ -51,7 +51,8 @@ protected:
     }
 };
 
-// Clicking CH+ while ON is listened for leaves ON's cross; CH+ loses its own when it learns, and ON when it does.
+// Clicking CH+ while ON is listened for, or saving, leaves ON's cross; CH+ loses its own when it learns, and ON when
+// it does.
 TEST_F(TeachingMarks, AClickChoosesTheKeyToTeachAndOnlyLearningTakesACrossOff)
 {
     TeachAfterASetWasPutBack();
@@ -64,6 +65,10 @@ TEST_F(TeachingMarks, AClickChoosesTheKeyToTeachAndOnlyLearningTakesACrossOff)
     ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == Format("%d", kChannelUp); }));
     User().TakePicture("CH+ clicked");
     EXPECT_EQ(Crossed(), untaught) << "a click changes no cross";
+    prompts.files.push_back(folder / "teaching.duz");
+    User().Click("Save");
+    ASSERT_TRUE(PumpUntil([&] { return FileExists(folder / "teaching.duz"); }));
+    EXPECT_EQ(Crossed(), untaught) << "nor does saving";
 
     Point("channel up.txt", kTaughtSignal);
     ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("GOOD!"); }));

@@ -73,9 +73,12 @@ public:
         return ContinueAfterDeviceSetup();
     }
 
-    bool VetoLeave(Leaving) override
+    // The marks go with the screen, so that they do not carry into the next one. Saving, sending and the question
+    // whether to exit leave the screen on show, and its crosses with it.
+    bool VetoLeave(Leaving leaving) override
     {
-        Movie().SetRows("flob.ls_ba", kButtonIndexCount, [](int) { return ""; });
+        if (leaving != Leaving::Other && leaving != Leaving::ToExit)
+            Movie().SetRows("flob.ls_ba", kButtonIndexCount, [](int) { return ""; });
         return false;
     }
 
