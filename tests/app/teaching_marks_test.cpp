@@ -1,5 +1,6 @@
-// The crosses of the teaching screen, by real clicks on a simulated remote: a key has one while it is to be taught and
-// has no code, however the screen is reached and whichever key is clicked.
+// The crosses of the teaching screen, by real clicks on a simulated remote: a key has one, on itself and on no other
+// key, while its button is to be taught and has learned nothing, however the screen is reached and whichever key is
+// clicked.
 
 #include "app/running_program.h"
 #include "app/teaching_road.h"
