@@ -27,6 +27,8 @@ void CUsbLearning::Prepare(const std::function<bool(int button)>& isBadMarked, i
 {
     m_movie.SetVariable("flob.ls_flag", "0");
     m_movie.SetVariable("flob.ls_text", " ");
+    // No button is listened for yet, whichever one the screen before named.
+    m_movie.SetVariable("flob.ls_lbtn", "");
     // The power keys first, then the display's buttons, then the other hard keys.
     constexpr int kPowerKeys = 2;
     constexpr int kFirstPowerKey = 50;

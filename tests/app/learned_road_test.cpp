@@ -28,25 +28,6 @@ using testing::HasSubstr;
 
 namespace {
 
-// The code's signal as a receiver records it, marks 100 microseconds long.
-PulseTrain Received(int setupNumber, int key)
-{
-    const auto form = UDC_GetPtrApiRtl().UDGetButtonData(UDHandle{device_class::kTv, setupNumber}, key);
-    PulseTrain train = PulseTrainOfCode(form.value()).value();
-    for (std::size_t i = 0; i < train.durations.size(); ++i)
-        train.durations[i] += i % 2 == 0 ? 100 : -100;
-    return train;
-}
-
-CString SignalFile(int setupNumber, int key)
-{
-    const PulseTrain train = Received(setupNumber, key);
-    CString text = Format("carrier %d\n", train.carrierHz);
-    for (std::size_t i = 0; i < train.durations.size(); ++i)
-        text += Format(i % 2 == 0 ? "pulse %d\n" : "space %d\n", train.durations[i]);
-    return text;
-}
-
 // Pulls the remote's cable while the first packet of a download is on the bus, whatever the speed of the machine.
 class CablePulledInFirstPacket : public Clock {
 public:

@@ -4,6 +4,7 @@
 
 #include "app/running_program.h"
 #include "irdb/catalog/api.h"
+#include "irdb/ids.h"
 #include "irdb/signal/pulse_train.h"
 #include "remotefile/gen2/handles.h"
 #include "support/input.h"
@@ -15,6 +16,27 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
+
+// The signal of a TV code set's key as a receiver records it, marks 100 microseconds long.
+inline PulseTrain Received(int setupNumber, int key)
+{
+    const auto form = UDC_GetPtrApiRtl().UDGetButtonData(UDHandle{device_class::kTv, setupNumber}, key);
+    PulseTrain train = PulseTrainOfCode(form.value()).value();
+    for (std::size_t i = 0; i < train.durations.size(); ++i)
+        train.durations[i] += i % 2 == 0 ? 100 : -100;
+    return train;
+}
+
+// The same as a learn file of `pulse` and `space` lines.
+inline CString SignalFile(int setupNumber, int key)
+{
+    const PulseTrain train = Received(setupNumber, key);
+    CString text = Format("carrier %d\n", train.carrierHz);
+    for (std::size_t i = 0; i < train.durations.size(); ++i)
+        text += Format(i % 2 == 0 ? "pulse %d\n" : "space %d\n", train.durations[i]);
+    return text;
+}
 
 class TeachingRoad : public testing::Test {
 protected:
@@ -80,6 +102,21 @@ protected:
         else
             On("Try the buttons of your TV", {"Mark a button that did not work", first, second, "Next"});
         On("Teach the remote your TV's buttons", {});
+    }
+
+    // The keys of the pictured remote that show a cross, by number. Each cross lies on its own key and on no other,
+    // so that the screen cannot be read to cross another.
+    std::set<int> Crossed() const
+    {
+        const std::vector<MovieUser::Placed> keys = User().Placements("key ");
+        std::set<int> crossed;
+        for (const MovieUser::Placed& cross : User().Placements("bad mark")) {
+            crossed.insert(ToInt(cross.holder.Mid(4).str()));
+            for (const MovieUser::Placed& key : keys)
+                EXPECT_EQ(key.rect.Intersected(cross.rect).IsRectEmpty(), key.name != cross.holder)
+                    << "the cross of " << cross.holder.str() << " and " << key.name.str();
+        }
+        return crossed;
     }
 
     void Point(const CString& name, const CString& signal) const { PutFile(remote + "learn/" + name, signal); }

@@ -36,7 +36,7 @@ TEST_F(HelpWindowTest, ShowsThePageOfTheSlide)
     help.ShowSlideHelp(nullptr, 125);
     user.TakePicture("help");
     EXPECT_EQ(user.TextOf("help title"), "Main menu");
-    EXPECT_EQ(help.GetWindowRect(), (CRect{0, 0, 861, 703}));
+    EXPECT_EQ(help.GetWindowRect().Size(), (CSize{861, 703}));
 
     help.ShowSlideHelp(nullptr, 55);
     EXPECT_TRUE(user.Sees("Import and remove"));
@@ -51,7 +51,20 @@ TEST_F(HelpWindowTest, KeepsToASmallScreen)
 {
     const ScreenOfSize screen({1024, 600});
     help.ShowSlideHelp(nullptr, 20);
-    EXPECT_EQ(help.GetWindowRect(), (CRect{0, 0, 861, 600}));
+    EXPECT_EQ(help.GetWindowRect().Size(), (CSize{861, 600}));
+}
+
+// With a frame that a window manager can move it by, centred over the window that asked for it.
+TEST_F(HelpWindowTest, OpensFramedOverTheWindowThatAsksForIt)
+{
+    const ScreenOfSize screen({700, 500});
+    CWnd owner;
+    owner.Create({.rect = {60, 40, 760, 560}, .style = Style::kResizable});
+    owner.ShowWindow();
+    help.ShowSlideHelp(&owner, 20);
+    EXPECT_FALSE(help.GetStyle() & Style::kFrameless);
+    EXPECT_EQ(help.GetWindowRect(), (CRect{60, 50, 760, 550}));
+    help.DestroyWindow();
 }
 
 TEST_F(HelpWindowTest, AMissingExplanationLeavesTheWindowEmpty)

@@ -55,6 +55,8 @@ TEST_F(SimulatedRemoteTest, ReadsBothFormsOfSignalFileAndTheCarrier)
         // A receiver's capture begins with the silence since it last heard anything, which may be long.
         {"space 16777215\npulse 9000\nspace 4500\npulse 560\nspace 16777215\n", 38000, {9000, 4500, 560}},
         {"-30000000 +9000 -2000000 +560\ncarrier 455000\n", 455000, {9000, 1000000, 560}},
+        // The lowest carrier that a learned record holds.
+        {"carrier 15879\n+560\n", 15879, {560}},
     };
     for (const Case& test : kCases) {
         SCOPED_TRACE(test.text);
@@ -112,7 +114,9 @@ TEST_F(SimulatedRemoteTest, HearsTheSignalFilesInNameOrderWhileItLearns)
     for (const Empty& empty :
          {Empty{"d", "+0 -0 +0\n", "line 1 holds \"+0\", a mark of no length"},
           Empty{"e", "pulse 560\nspace 0\n", "line 2 holds \"0\", a space of no length"},
-          Empty{"f", "carrier 0\npulse 560\n", "line 1 holds \"0\" where a carrier of 1 to 500000 hertz belongs"}}) {
+          Empty{"f", "carrier 0\npulse 560\n", "line 1 holds \"0\" where a carrier of 15879 to 500000 hertz belongs"},
+          Empty{"g", "pulse 560\ncarrier 15878\n",
+                "line 2 holds \"15878\" where a carrier of 15879 to 500000 hertz belongs"}}) {
         PutFile(learn + empty.name + ".txt", empty.text);
         Ask(UsbMessage::BeginLearning);
         EXPECT_EQ(AsText(Hear().payload), Format("The remote could not learn from learn/%s.txt: %s. The file was put "

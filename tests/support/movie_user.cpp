@@ -155,6 +155,19 @@ QQuickItem* MovieUser::Find(const CString& name) const
     return FindVisible(Root(), [&](const QQuickItem& any) { return any.objectName() == ToQt(name); });
 }
 
+std::vector<MovieUser::Placed> MovieUser::Placements(const CString& prefix) const
+{
+    std::vector<Placed> found;
+    FindVisible(Root(), [&](const QQuickItem& item) {
+        if (item.objectName().startsWith(ToQt(prefix)))
+            found.push_back({TextFromQt(item.objectName()),
+                             item.parentItem() ? TextFromQt(item.parentItem()->objectName()) : CString(),
+                             FromQt(item.mapRectToScene({0, 0, item.width(), item.height()}).toRect())});
+        return false;
+    });
+    return found;
+}
+
 CString MovieUser::TextOf(const CString& name) const
 {
     const QQuickItem* const item = Find(name);

@@ -2,6 +2,8 @@
 
 #include "platform/ui/wnd.h"
 
+#include <vector>
+
 class QQuickItem;
 
 // Someone at the real movie, with real clicks and keys. While one lives, any warning from a movie fails the test.
@@ -27,6 +29,14 @@ public:
     bool CanUse(const CString& name) const;
     // Whether a text on show contains these words.
     bool Sees(const CString& words) const;
+    // An item on show, the item that holds it, and where it is in the movie's window.
+    struct Placed {
+        CString name;
+        CString holder;
+        CRect rect;
+    };
+    // Those whose names begin so, in no particular order: the keys of a pictured remote ("key "), and their crosses.
+    std::vector<Placed> Placements(const CString& prefix) const;
     // Empty when there is no such item: "title" and "popup title" are always there while their screen or popup is.
     CString TextOf(const CString& name) const;
     // Where an item is in the movie's window, empty when there is none.

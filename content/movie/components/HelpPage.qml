@@ -67,7 +67,7 @@ Rectangle {
         }
     }
 
-    // Above the strip at the bottom by which the window is dragged.
+    // At the foot of the page; the window's own frame moves it.
     PushButton {
         id: closeButton
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 48; bottomMargin: 52 }
@@ -79,7 +79,7 @@ Rectangle {
 
     Label {
         anchors { left: parent.left; leftMargin: 48; verticalCenter: closeButton.verticalCenter }
-        text: "Drag the title to move this window. Esc closes it."
+        text: "Esc closes this window."
         color: Style.softInk
         font.pixelSize: Style.smallTextSize
     }

@@ -167,6 +167,10 @@ namespace {
 constexpr std::uint32_t kLongestDuration = 1'000'000;
 // A space may be longer, as the silence that a receiver passes before a signal often is; it counts as the longest.
 constexpr std::uint32_t kLongestSpace = std::numeric_limits<std::uint32_t>::max();
+// A learned record keeps the carrier as one byte, its period in ticks of a 4.065 MHz clock cut to a whole number:
+// 15879 hertz is the lowest whose period is 255 ticks or fewer. A lower one would play as 255 ticks, some 15941 hertz,
+// and not as what was heard.
+constexpr std::uint32_t kLowestCarrier = 15'879;
 constexpr std::uint32_t kHighestCarrier = 500'000;
 // What a file without a carrier line is heard at: the carrier that most remote controls use.
 constexpr std::uint32_t kUsualCarrier = 38'000;
@@ -212,7 +216,7 @@ SimulatedRemote::SignalFile SimulatedRemote::ParseSignal(std::string_view text)
     constexpr const char* kDuration = "a mark such as +560 (in microseconds up to 1000000) or a space such as -560";
     constexpr const char* kPulse = "a number of microseconds up to 1000000";
     constexpr const char* kSpace = "a number of microseconds";
-    constexpr const char* kCarrier = "a carrier of 1 to 500000 hertz";
+    const CString carrierRange = Format("a carrier of %u to %u hertz", kLowestCarrier, kHighestCarrier);
 
     LearnedSignal signal{.carrierHz = kUsualCarrier};
     int lineNumber = 0;
@@ -232,9 +236,9 @@ SimulatedRemote::SignalFile SimulatedRemote::ParseSignal(std::string_view text)
             const bool carrier = tokens[0] == "carrier";
             const bool pulse = tokens[0] == "pulse";
             const auto value = Number(tokens[1], carrier ? kHighestCarrier : pulse ? kLongestDuration : kLongestSpace);
-            // A signal without a carrier is light that no receiver hears.
-            if (!value || (carrier && *value == 0))
-                return wrong(lineNumber, tokens[1], carrier ? kCarrier : pulse ? kPulse : kSpace);
+            // A signal without a carrier is light that no receiver hears; one too low would be learned as another.
+            if (!value || (carrier && *value < kLowestCarrier))
+                return wrong(lineNumber, tokens[1], carrier ? carrierRange.c_str() : pulse ? kPulse : kSpace);
             if (carrier)
                 signal.carrierHz = *value;
             else if (*value == 0)

@@ -7,10 +7,11 @@ namespace {
 
 constexpr int kMovieControl = 10011;
 constexpr DialogItem kItems[] = {{kMovieControl, ControlKind::Custom, "", {7, 7}, {188, 95}}};
-constexpr DialogTemplate kLayout{10101, "Help", {202, 109}, kItems, Style::kPopup | Style::kFrameless};
+// Framed as the suite's other windows are, so that a window manager gives it a caption to move and close it by.
+constexpr DialogTemplate kLayout{10101, "Help", {202, 109}, kItems, Style::kPopup};
 
-constexpr CRect kSlideHelpRect{0, 0, 861, 703};
-constexpr CRect kSystemMovieRect{0, 0, 693, 607};
+constexpr CSize kSlideHelpSize{861, 703};
+constexpr CSize kSystemMovieSize{693, 607};
 
 CString HelpFileName(int slide)
 {
@@ -26,7 +27,7 @@ CDlgWizardHelp::CDlgWizardHelp() : CDialog(kLayout), m_movie([this](const CStrin
 void CDlgWizardHelp::ShowSlideHelp(CWnd* parent, int slide)
 {
     DestroyWindow();
-    m_rect = kSlideHelpRect;
+    m_size = kSlideHelpSize;
     m_moviePath = ProgramFolder() + "Help/" + HelpFileName(slide);
     m_playAtStart = false;
     if (FileExists(CMovieControl::ResolveMovie(m_moviePath)) && Create(parent))
@@ -36,13 +37,13 @@ void CDlgWizardHelp::ShowSlideHelp(CWnd* parent, int slide)
 void CDlgWizardHelp::ShowSystemMovie(CWnd* parent, const CString& fileName)
 {
     DestroyWindow();
-    m_rect = kSystemMovieRect;
+    m_size = kSystemMovieSize;
     m_moviePath = ProgramFolder() + "system/" + fileName;
     m_playAtStart = true;
     if (!Create(parent))
         return;
-    const CPoint middle = CRect::At({}, Desktop::Get().ScreenSize()).CenterPoint();
-    MoveWindow(m_rect.Offset(middle - m_rect.CenterPoint()));
+    const CRect rect = GetPlacement();
+    MoveWindow(rect.Offset(CRect::At({}, Desktop::Get().ScreenSize()).CenterPoint() - rect.CenterPoint()));
     KeepOnScreen();
     Reveal();
 }
@@ -75,10 +76,11 @@ void CDlgWizardHelp::OnInitDialog()
         m_movie.Play();
     // A screen smaller than the page gets a window of its own size, whose Close button can still be reached.
     const CSize screen = Desktop::Get().ScreenSize();
-    m_rect = CRect::At(m_rect.TopLeft(), {std::min(m_rect.Width(), screen.cx), std::min(m_rect.Height(), screen.cy)});
-    MoveWindow(m_rect);
-    KeepOnScreen();
-    m_movie.MoveWindow(m_rect);
+    const CRect client = CRect::At({}, {std::min(m_size.cx, screen.cx), std::min(m_size.cy, screen.cy)});
+    MoveWindow(client);
+    // Over the window that asked for it, where the user looks, as the other windows open.
+    CenterWindow();
+    m_movie.MoveWindow(client);
     m_movie.SetFocus();
 }
 
@@ -91,12 +93,9 @@ bool CDlgWizardHelp::PreTranslateMessage(const InputMessage& message)
         return message.key.code == Key::kEscape || message.key.code == Key::kEnter;
     case InputMessage::Kind::RButtonDown:
         return true;
-    case InputMessage::Kind::LButtonDown:
-        if (IsInDragBand(message.mouse.screenPoint))
-            BeginCaptionDrag();
-        break;
+    default:
+        return false;
     }
-    return false;
 }
 
 LRESULT CDlgWizardHelp::WindowProc(unsigned message, WPARAM wParam, LPARAM lParam)
@@ -105,14 +104,4 @@ LRESULT CDlgWizardHelp::WindowProc(unsigned message, WPARAM wParam, LPARAM lPara
         return CDialog::WindowProc(message, wParam, lParam);
     Hide();
     return 0;
-}
-
-// The strips along the top and the bottom stand in for a caption; their ends are left to the movie.
-bool CDlgWizardHelp::IsInDragBand(CPoint screenPoint) const
-{
-    const CRect window = GetWindowRect();
-    const int band = window.Height() / 14;
-    if (screenPoint.y >= window.top + band && screenPoint.y <= window.bottom - band)
-        return false;
-    return screenPoint.x > window.left + window.Width() / 30 && screenPoint.x < window.right - window.Width() / 15;
 }

@@ -9,8 +9,8 @@ public:
     using CMovieControl::CMovieControl;
 };
 
-// A modeless, borderless window that shows a slide's help page or one of the explanatory movies. It has no window
-// until it first shows something, and gets a new one for every movie.
+// A modeless window that shows a slide's help page or one of the explanatory movies, over the window that asked for
+// it. It has no window until it first shows something, and gets a new one for every movie.
 class CDlgWizardHelp : public CDialog {
 public:
     static constexpr unsigned kHideMessage = WM_USER + 2;
@@ -31,11 +31,11 @@ protected:
     LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    bool IsInDragBand(CPoint screenPoint) const;
     // With the keyboard, for Esc to close it.
     void Reveal();
 
-    CRect m_rect;
+    // The movie's, and the window's inside its frame.
+    CSize m_size;
     CString m_moviePath;
     bool m_playAtStart = false;
     CShockwaveflash2 m_movie;

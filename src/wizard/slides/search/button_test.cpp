@@ -19,6 +19,14 @@ bool IsOnTuneUpRoad(const CWizardSlidePage& page)
     return page.Processor().memory.road == SlideMemory::Road::TuneUp;
 }
 
+// A button is to be taught while it is marked as one that did not work and has learned no signal. So the teaching
+// screen's cross says, and so the remote asks, however the screen was reached. A code of a set that it keeps does
+// not take it out: that was what did not work.
+bool IsToBeTaught(const R2DKLButton& button)
+{
+    return button.IsBadMarked() && !button.GetBeforeActionList(false).HasLearnedData();
+}
+
 } // namespace
 
 namespace CWSlideListA {
@@ -32,9 +40,8 @@ public:
     {
         m_learning = std::make_unique<CUsbLearning>(
             MakeLearning(*this, [this](int button, const PulseTrain& signal) { return OnLearned(button, signal); }));
-        const CWDevice device = Device();
-        SetVariableRemotePicture(device, m_names);
-        device.SetVariableBadMark(true);
+        SetVariableRemotePicture(Device(), m_names);
+        ShowMarks();
         PrepareLearning();
         PassOverUnlearnableKeys();
         Present();
@@ -66,17 +73,33 @@ public:
         return ContinueAfterDeviceSetup();
     }
 
-    bool VetoLeave(Leaving) override
+    // The marks go with the screen, so that they do not carry into the next one. Saving, sending and the question
+    // whether to exit leave the screen on show, and its crosses with it.
+    bool VetoLeave(Leaving leaving) override
     {
-        Movie().SetRows("flob.ls_ba", kButtonIndexCount, [](int) { return ""; });
+        if (leaving != Leaving::Other && leaving != Leaving::ToExit)
+            Movie().SetRows("flob.ls_ba", kButtonIndexCount, [](int) { return ""; });
         return false;
     }
 
 private:
+    // A key's mark is "0", a cross, while its button is to be taught, "1" otherwise, and "2" where there is no button.
+    // Choosing a key changes none: only the button that it shows does.
+    CString MarkOf(int index) const
+    {
+        const R2DKLButton button = Device().GetButtonByWizardButtonIndex(index, false);
+        return !button ? "2" : IsToBeTaught(button) ? "0" : "1";
+    }
+
+    void ShowMarks() const
+    {
+        Movie().SetRows("flob.ls_ba", kButtonIndexCount, [&](int index) { return MarkOf(index); });
+    }
+
     void PrepareLearning()
     {
         const CWDevice device = Device();
-        m_learning->Prepare([&](int index) { return device.GetButtonByWizardButtonIndex(index, false).IsBadMarked(); });
+        m_learning->Prepare([&](int index) { return IsToBeTaught(device.GetButtonByWizardButtonIndex(index, false)); });
     }
 
     // A key that was found to be one that cannot be learned is not listened for unless it is clicked: its button keeps
@@ -93,8 +116,7 @@ private:
     CUsbLearning::Taken OnLearned(int index, const PulseTrain& signal)
     {
         const CUsbLearning::Taken taken = StoreLearnedSignal(*this, index, signal);
-        if (taken == CUsbLearning::Taken::Kept)
-            Movie().SetVariable(Format("flob.ls_ba%02d", index), "1");
+        Movie().SetVariable(Format("flob.ls_ba%02d", index), MarkOf(index));
         return taken;
     }
 
@@ -165,6 +187,9 @@ public:
     {
         const CWDevice device = Device();
         device.GetVariableFunctionNamesEx(kButtonIndexCount);
+        // The buttons to teach are those marked here, and no more: one left untaught on an earlier visit of the
+        // teaching screen and not marked here is not asked for again.
+        device.ButtonsBadmark(false);
         if (device.GetVariableBadMark() > 0)
             return JumpToSlide(slide::kLearnButtons);
         if (IsOnTuneUpRoad(*this))
