@@ -164,9 +164,13 @@ awk -F '\t' -v rev="$name" -v shown=5 '
         count[r, "new", column(new)]++
         if (kind(old[key]) == "right" && (kind(new) == "refused" || kind(new) == "misread")) {
             lostBy[r]++
+            if (!($1 in lostOf) && !($1 in gainedOf)) families[++familyCount] = $1
+            lostOf[$1]++
             if (++lost <= shown) lostIds[lost] = key "\n        " rev ": " old[key] "; here: " new ($6 == "" ? "" : ": " $6)
         } else if (kind(new) == "right" && (kind(old[key]) == "refused" || kind(old[key]) == "misread")) {
             gainedBy[r]++
+            if (!($1 in lostOf) && !($1 in gainedOf)) families[++familyCount] = $1
+            gainedOf[$1]++
             if (++gained <= shown) gainedIds[gained] = key "\n        " rev ": " old[key] "; here: " new
         } else if (old[key] != new) {
             other++
@@ -179,6 +183,8 @@ awk -F '\t' -v rev="$name" -v shown=5 '
         printf "Kept and played right here, refused or misread by %s: %d\n", rev, gained
         for (i = 1; i <= gained && i <= shown; i++) printf "    %s\n", gainedIds[i]
         printf "Judged otherwise differently: %d\n", other
+        if (familyCount > 0) printf "\n%7s %7s   %s\n", rev, "here", "right by one alone, by family"
+        for (i = 1; i <= familyCount; i++) printf "%7d %7d   %s\n", lostOf[families[i]], gainedOf[families[i]], families[i]
         if (only > 0) printf "Presses that only one sweep made: %d\n", only
         # Refused, rightly or wrongly as the sweep judges it; faults other than those.
         printf "\n%-10s %8s   %-39s   %-39s   %s\n", "", "", "by " rev, "here", "right by one alone"

@@ -182,12 +182,34 @@ inline bool TellsApart(int one, int other)
     return shorter < kGap && apart > 30 && apart > shorter * 0.03;
 }
 
+// A receiver moves the edge between a mark and the space after it, so that the one is longer and the other as much
+// shorter, where a code moves their sum: a nibble one up adds 135 us to it, a bit flipped in NEC 1125 us. So it takes a
+// mark and its space for a like pair each up to 150 us off, as long as their sum lies within 100 us of their like's.
+constexpr int kEdgeMoved = 150;
+constexpr int kSumSame = 100;
+
+inline bool EdgeMoved(int mark, int space, int likeMark, int likeSpace)
+{
+    return space < kGap && likeSpace < kGap && std::abs(mark - likeMark) <= kEdgeMoved &&
+           std::abs(space - likeSpace) <= kEdgeMoved && std::abs(mark + space - likeMark - likeSpace) <= kSumSame;
+}
+
+// Whether the length at `at`, taken for the one at `likeAt` of the same place in its frame, lies off it as a receiver
+// that moved the edge between it and the other of its mark and space puts it.
+inline bool EdgeMovedAt(const std::vector<int>& lengths, std::size_t at, const std::vector<int>& likes,
+                        std::size_t likeAt)
+{
+    const std::size_t mark = at - at % 2, likeMark = likeAt - likeAt % 2;
+    return mark + 1 < lengths.size() && likeMark + 1 < likes.size() &&
+           EdgeMoved(lengths[mark], lengths[mark + 1], likes[likeMark], likes[likeMark + 1]);
+}
+
 // A press as a learned button takes it. Its frames part at every space of 5 ms or more, and a later frame repeats an
 // earlier one where a receiver takes it for that frame: where the press as it was sent is known, each length sent as
-// its like; where only what was heard is known, each within a quarter or 100 us of its like, and one that a receiver
-// tells apart from its like within 100 us, as a length astray. The press is what the key sends once, its own frames or
-// parts however far apart, up to where what it sends next repeats while the key is held; a release may cut the last
-// frame short, or send a frame of its own after the repeats.
+// its like; where only what was heard is known, each within a quarter or 100 us of its like, one that a receiver
+// tells apart from its like within 100 us, as a length astray, and a mark and its space whose edge the receiver moved.
+// The press is what the key sends once, its own frames or parts however far apart, up to where what it sends next
+// repeats while the key is held; a release may cut the last frame short, or send a frame of its own after the repeats.
 class Press {
 public:
     // `sent` is the press as it was sent, length for length, or empty where only what was heard is known.
@@ -258,7 +280,8 @@ private:
         for (std::size_t i = 0; taken && i < size; ++i) {
             const std::size_t at = m_offsets[later] + i, like = m_offsets[image] + i;
             const int heard = m_heard[at], other = m_heard[like];
-            taken = m_sent.empty() ? std::abs(heard - other) <= (TellsApart(heard, other) ? 100 : Tolerance(heard))
+            taken = m_sent.empty() ? std::abs(heard - other) <= (TellsApart(heard, other) ? 100 : Tolerance(heard)) ||
+                                         EdgeMovedAt(m_heard, at, m_heard, like)
                                    : SentAlike(SentOf(at), SentOf(like));
         }
         return taken != 0;
@@ -410,11 +433,14 @@ private:
         }
         for (std::size_t i = kept; bounded && i < m_heard.size(); ++i) {
             // A later length that a receiver tells apart from the one that plays for it is taken for that one only
-            // within 100 us, as a length astray.
+            // within 100 us, as a length astray, or where the receiver moved the edge between it and the other of its
+            // mark and space, within 150 us.
             const std::size_t image = imageOf(i);
             const bool apart = TellsApart(m_heard[i], m_heard[image]);
-            spans.Hold(m_heard[image], image, m_heard[i], (apart ? 100 : Tolerance(m_heard[i])) - kRounding,
-                       SentOf(image));
+            const double reach = EdgeMovedAt(m_heard, i, m_heard, image) ? kEdgeMoved
+                                 : apart                                 ? 100
+                                                                         : Tolerance(m_heard[i]);
+            spans.Hold(m_heard[image], image, m_heard[i], reach - kRounding, SentOf(image));
         }
         return spans;
     }
@@ -494,13 +520,15 @@ inline std::vector<int> PlayedWhileHeld(ByteView record, std::size_t heard)
 
 // How a press plays once learned, and what is wrong with that. Whether a refusal is right is for `RecordRoom` to say.
 // The first frame plays within 5 % or 50 us where twelve values can do that, else within what a receiver takes for the
-// same, and never plays two lengths told apart as one value; later frames and gaps play within a quarter or 100 us;
-// after a single frame nothing plays within 20 ms, and a held key goes on after a gap that it was heard with. The
-// first frame is all that the key sends once, before what repeats, to the end of a frame as it was sent.
-inline Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, bool held, const Press& press)
+// same, and never plays two lengths told apart as one value; later frames and gaps play within a quarter or 100 us,
+// or as a receiver that moved the edge between a mark and its space takes them; after a single frame nothing plays
+// within 20 ms, and a held key goes on after a gap that it was heard with. The first frame is all that the key sends
+// once, before what repeats, to the end of a frame as it was sent.
+inline Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& heard, bool held, const Press& press,
+                     int carrierHz = 38000)
 {
     Outcome outcome;
-    const LearnedRecord learned = LearnPulseTrain({38000, heard});
+    const LearnedRecord learned = LearnPulseTrain({carrierHz, heard});
     if (!learned) {
         outcome.refused = true;
         outcome.refusal = learned.refusal;
@@ -536,23 +564,10 @@ inline Outcome Learn(const std::vector<Frame>& frames, const std::vector<int>& h
             return outcome;
         }
     }
-    // A receiver moves the edge between two lengths within a frame, not their sum: each may play up to 150 us off
-    // where the other makes up for it within 50 us; a mark before a gap moves its end into the gap.
-    const auto edgeMoved = [&](std::size_t i) {
-        constexpr int kEdge = 150, kSum = 50;
-        const auto within = [&](std::size_t j) {
-            return j < heard.size() && !IsGap(heard[j], j % 2 == 0) && std::abs(played[j] - heard[j]) <= kEdge;
-        };
-        const auto makesUp = [&](std::size_t j) {
-            return within(j) && std::abs(played[i] + played[j] - heard[i] - heard[j]) <= kSum;
-        };
-        const bool beforeGap = i % 2 == 0 && (i + 1 >= heard.size() || IsGap(heard[i + 1], false));
-        return within(i) && (beforeGap || makesUp(i + 1) || (i > 0 && makesUp(i - 1)));
-    };
     for (std::size_t i = 0; i < heard.size(); ++i) {
         const bool close = i < first && outcome.close && !IsGap(heard[i], i % 2 == 0);
-        if (!(close ? Near(played[i], heard[i], 0.05, 50)
-                    : Near(played[i], heard[i], 0.25, 100) || (i >= first && edgeMoved(i)))) {
+        const bool edgeMoved = i >= first && EdgeMovedAt(played, i, heard, i);
+        if (!(close ? Near(played[i], heard[i], 0.05, 50) : Near(played[i], heard[i], 0.25, 100) || edgeMoved)) {
             outcome.fault = Format("duration %zu plays %d for %d", i, played[i], heard[i]).str();
             return outcome;
         }

@@ -372,26 +372,26 @@ bool MayPlayAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat)
 }
 
 // Whether a frame heard later is another code than the one that plays in its place, heard as `like`: a length there
-// lies clearly nearer the middle of another run of the signal's lengths than that of its like's run, both as it was
+// lies clearly nearer the middle of another run of the lengths kept than that of its like's run, both as it was
 // heard and once what the receiver does to the whole frame is taken out, and a receiver takes neither middle for the
 // other, as with a nibble one up or a bit flipped.
 bool IsAnotherCode(std::span<const std::uint32_t> like, std::span<const std::uint32_t> heard,
-                   const LearnedLengths& signal)
+                   const LearnedLengths& kept)
 {
     // The middles of runs are known only as well as the few lengths heard in them: a length about as near to both is
     // taken for neither.
-    constexpr double kClearlyNearer = 250;
+    constexpr double kClearlyNearer = 150;
     const std::vector<double> offsets = OffsetsOf(like, heard);
     for (std::size_t i = 0; i < heard.size(); ++i) {
         if (IsGapLength(like[i]) || IsGapLength(heard[i]))
             continue;
-        const double own = signal.MiddleOfRun(signal.RunOfLength(like[i]));
+        const double own = kept.MiddleOfRun(kept.RunOfLength(like[i]));
         const auto nearer = [&](double middle) {
             return std::abs(heard[i] - middle) + kClearlyNearer < std::abs(heard[i] - own) &&
                    std::abs(like[i] + offsets[i] - middle) + kClearlyNearer < std::abs(like[i] + offsets[i] - own);
         };
-        for (std::size_t run = 0; run < signal.Runs(); ++run) {
-            const double middle = signal.MiddleOfRun(run);
+        for (std::size_t run = 0; run < kept.Runs(); ++run) {
+            const double middle = kept.MiddleOfRun(run);
             if (!IsGapLength(middle) && nearer(middle) &&
                 !Takes(static_cast<std::uint32_t>(own), static_cast<std::uint32_t>(middle), middle - own))
                 return true;
@@ -409,7 +409,7 @@ bool IsAnotherCode(std::span<const std::uint32_t> like, std::span<const std::uin
 // one. Where the record plays on after the end of what was heard, it waits 20 ms there, unless `soon`: frames heard to
 // repeat then go on with the gap that they were heard with. Nothing plays again within 20 ms after what the key sends
 // once.
-bool PlaysAsHeard(std::span<const std::uint32_t> states, const LearnedLengths& signal, const Repeat& repeat,
+bool PlaysAsHeard(std::span<const std::uint32_t> states, const LearnedLengths& kept, const Repeat& repeat,
                   const YRLearnTimeStep& steps, std::size_t sentOnceEnd, bool loosely, bool soon)
 {
     const std::vector<std::uint32_t>& lengths = steps.GetLengths();
@@ -437,7 +437,7 @@ bool PlaysAsHeard(std::span<const std::uint32_t> states, const LearnedLengths& s
         }
         const auto heard = states.subspan(begin, frameEnd - begin);
         const auto spread = [&](std::size_t i) { return steps.Spreads(steps.IndexOf(played[i]), heard[i]); };
-        if (!TakesFrame(played, heard, spread) || IsAnotherCode(like, heard, signal))
+        if (!TakesFrame(played, heard, spread) || IsAnotherCode(like, heard, kept))
             return false;
         begin = frameEnd;
     }
@@ -691,9 +691,9 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
     for (const Repeat& repeat : repeatsOf)
         ways.push_back({repeat, true, true});
 
-    const auto plays = [&](const Way& way, const YRLearnTimeStep& steps) {
+    const auto plays = [&](const Way& way, const LearnedLengths& kept, const YRLearnTimeStep& steps) {
         return steps.KeepsApart() && steps.PlaysWithin() &&
-               (!way.repeat || PlaysAsHeard(states, whole, *way.repeat, steps, sentOnceEnd, way.loosely, way.soon));
+               (!way.repeat || PlaysAsHeard(states, kept, *way.repeat, steps, sentOnceEnd, way.loosely, way.soon));
     };
     // Of the ways that would play as heard with more steps than fit, the one with the fewest pairs, for its record to
     // cut.
@@ -719,7 +719,7 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
                 if (!steps.KeepsApart() || !steps.PlaysWithin() ||
                     (firstFrameClose && ((fewer < most && !steps.PlaysClose()) || !steps.PlaysFirstFrameClose())))
                     break;
-                if (!plays(way, steps))
+                if (!plays(way, lengths, steps))
                     continue;
                 if (!way.loosely)
                     return LaidOut(states, steps, way, repeats);
@@ -730,7 +730,7 @@ LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom
             }
             if (fitting < YRLearnTimeStep::kMostSteps && (!tooLong || kept < tooLong->second)) {
                 const YRLearnTimeStep fewest(lengths, YRLearnTimeStep::Fewest(lengths));
-                if (plays(way, fewest))
+                if (plays(way, lengths, fewest))
                     tooLong = {way, kept};
             }
         }

@@ -105,17 +105,17 @@ std::string Words(const LearnedRecord& learned)
 // What became of a press, and what is wrong with it or why no record holds it.
 std::string Judge(const Capture& capture)
 {
-    const LearnedRecord learned = LearnPulseTrain({capture.carrierHz, capture.durations});
-    // The press ends with its last mark; a space after it is the gap that a record plays of its own.
+    // The press ends with its last mark: a space after it is left out, as a record plays a gap of its own there.
     std::vector<int> heard = capture.durations;
     if (heard.size() % 2 == 0)
         heard.pop_back();
+    const LearnedRecord learned = LearnPulseTrain({capture.carrierHz, heard});
     const std::vector<Frame> frames = FramesHeard(heard);
     const Press press(heard);
     std::string line =
         Format("%s\t%s\t%zu\t%zu\t", capture.id.c_str(), capture.category.c_str(), heard.size(), press.Frames()).str();
     if (learned) {
-        const Outcome outcome = Learn(frames, heard, press.Frames() > 1, press);
+        const Outcome outcome = Learn(frames, heard, press.Frames() > 1, press, capture.carrierHz);
         line += outcome.fault.empty() ? "played right" : "played wrong";
         line += "\t" + Words(learned) + "\t" + outcome.fault;
         if (outcome.fault.empty() && !outcome.close)

@@ -194,24 +194,33 @@ std::vector<Frame> FramesOf(const std::vector<Sent>& sent)
 }
 
 // What is wrong with each frame as a decoder reads it back where it was heard, between the gaps, if anything: a record
-// plays a length for each length heard.
-std::vector<std::string> FrameFaults(const std::vector<Sent>& sent, const std::vector<int>& durations, int stretch)
+// plays a length for each length heard. A receiver that drifted, frame by frame as `drift` says, stretched the frames
+// that it drifted in further: what plays for such a frame reads right as the receiver passed it then or before.
+std::vector<std::string> FrameFaults(const std::vector<Sent>& sent, const std::vector<int>& durations, int stretch,
+                                     const std::vector<int>& drift = {})
 {
     std::vector<std::string> faults;
     std::size_t offset = 0;
-    for (const Sent& each : sent) {
-        const std::size_t size = each.frame.durations.size();
-        faults.push_back(offset + size > durations.size()
-                             ? std::string("is cut")
-                             : each.misread(Durations(durations).subspan(offset, size), stretch));
+    for (std::size_t k = 0; k < sent.size(); ++k) {
+        const std::size_t size = sent[k].frame.durations.size();
+        if (offset + size > durations.size()) {
+            faults.emplace_back("is cut");
+        } else {
+            const Durations played = Durations(durations).subspan(offset, size);
+            faults.push_back(sent[k].misread(played, stretch));
+            if (!faults.back().empty() && k < drift.size() && drift[k] != 0 &&
+                sent[k].misread(played, stretch + drift[k]).empty())
+                faults.back().clear();
+        }
         offset += size + 1;
     }
     return faults;
 }
 
-std::string Misread(const std::vector<Sent>& sent, const std::vector<int>& durations, int stretch)
+std::string Misread(const std::vector<Sent>& sent, const std::vector<int>& durations, int stretch,
+                    const std::vector<int>& drift = {})
 {
-    const std::vector<std::string> faults = FrameFaults(sent, durations, stretch);
+    const std::vector<std::string> faults = FrameFaults(sent, durations, stretch, drift);
     for (std::size_t k = 0; k < faults.size(); ++k)
         if (!faults[k].empty())
             return Format("frame %zu of %zu %s", k + 1, faults.size(), faults[k].c_str()).str();
@@ -274,6 +283,10 @@ struct Receiver {
     // play as another code where a decoder reads the frame as heard so too, or where the receiver passed lengths sent
     // different so close that they join one run of lengths that may share a value.
     bool rough = false;
+    // Drifts in a press of several frames: from a later frame on, or in some later frames only, it passes the marks
+    // 30 to 60 us longer and the spaces after them as much shorter. It hears only such presses, and a frame may play as
+    // another code where the drift put lengths sent different so close that they join one run.
+    bool drifts = false;
 };
 
 constexpr Receiver kReceivers[] = {
@@ -282,6 +295,19 @@ constexpr Receiver kReceivers[] = {
     {"coarse", 120, 40},
     {"jitter 60", 80, 60, false, true},
     {"normal 20", 80, 20, true, true},
+    {"drift", 80, 20, false, false, true},
+};
+
+// How a receiver passes the presses of a sweep beyond its stretch and spread.
+enum class Passes {
+    AsItDoes,
+    // One length of one frame, the first or a later one, 40 to 60 us off its like.
+    OneLengthAstray,
+    // The lead of each frame, its first mark and space, spread by up to 100 us from frame to frame.
+    LeadSpread,
+    // In each frame after the first, at one to three places, the edge between a mark and the long space after it moved
+    // by 100 to 130 us, the mark longer and the space as much shorter, their sum kept.
+    EdgesMoved,
 };
 
 enum class Presses { SingleAndHeld, Single, Held };
@@ -295,8 +321,7 @@ struct Sweep {
     // XMP of many nibble values, if they may.
     const char* refusedApart = nullptr;
     Presses presses = Presses::SingleAndHeld;
-    // Whether the receiver passes one length of one frame 40 to 60 us off its like.
-    bool stray = false;
+    Passes passes = Passes::AsItDoes;
     // Through a rougher receiver, one press in this many at the most may have a fault of the kinds that such a
     // receiver may cause.
     int roughShare = 25;
@@ -322,23 +347,103 @@ void PutAstray(std::vector<int>& heard, const std::vector<int>& clean, const std
     heard[at] = clean[at] + (at % 2 == 0 ? stretch : -stretch) + (random() % 2 == 0 ? by : -by);
 }
 
-// Whether the receiver hears a press of the sweep: a rough one hears one in four of a sweep of many values, which keeps
-// the sweep short under the sanitizers.
-bool Hears(const Receiver& receiver, const Sweep& sweep, std::uint64_t v)
+// Spreads the lead of each frame, its first mark and space, in place of the receiver's own spread: each lies at one of
+// two lengths 80 to 100 us apart, either side of what the receiver's stretch makes of it, as some receivers pass the
+// leads of a held key.
+void SpreadLeads(std::vector<int>& heard, const std::vector<int>& clean, const std::vector<Sent>& sent, int stretch,
+                 std::uint64_t v)
 {
-    constexpr int kManyValues = 300;
-    return !receiver.rough || sweep.values <= kManyValues || v % 4 == 0;
+    std::mt19937_64 random(v ^ 0x1EAD);
+    const std::array<int, 2> apart{80 + static_cast<int>(random() % 21), 80 + static_cast<int>(random() % 21)};
+    std::size_t offset = 0;
+    for (const Sent& each : sent) {
+        for (std::size_t i = offset; i < offset + 2; ++i) {
+            const int half = apart[i - offset] / 2;
+            heard[i] = clean[i] + (i % 2 == 0 ? stretch : -stretch) + (random() % 2 == 0 ? half : -half);
+        }
+        offset += each.frame.durations.size() + 1;
+    }
 }
 
-// A press as the receiver passes it.
-std::vector<int> HeardPress(const Sweep& sweep, const Receiver& receiver, std::uint64_t v,
-                            const std::vector<Sent>& sent, const std::vector<int>& clean)
+// Moves, in each frame after the first, the edge between a mark and the space after it at one to three places where
+// that space is long, by 100 to 130 us: the mark longer than the receiver's stretch makes it and the space as much
+// shorter, so that their sum is what was sent.
+void MoveEdges(std::vector<int>& heard, const std::vector<int>& clean, const std::vector<Sent>& sent, int stretch,
+               std::uint64_t v)
+{
+    std::mt19937_64 random(v ^ 0xED9E);
+    std::size_t offset = sent.front().frame.durations.size() + 1;
+    for (std::size_t k = 1; k < sent.size(); ++k) {
+        const std::size_t size = sent[k].frame.durations.size();
+        std::vector<std::size_t> marks; // after the lead, each before a space more than twice as long
+        for (std::size_t i = offset + 2; i + 1 < offset + size; i += 2)
+            if (clean[i + 1] > 2 * clean[i])
+                marks.push_back(i);
+        for (auto places = 1 + random() % 3; places > 0 && !marks.empty(); --places) {
+            const auto pick = static_cast<std::ptrdiff_t>(random() % marks.size());
+            const std::size_t at = marks[static_cast<std::size_t>(pick)];
+            marks.erase(marks.begin() + pick);
+            heard[at] = clean[at] + stretch + 100 + static_cast<int>(random() % 31);
+            heard[at + 1] = clean[at] + clean[at + 1] - heard[at];
+        }
+        offset += size + 1;
+    }
+}
+
+// Drifts from a later frame on, or in some later frames only, by 30 to 60 us: the marks longer and the spaces after
+// them, the gap after the frame too, as much shorter. How far it drifted, frame by frame.
+std::vector<int> Drift(std::vector<int>& heard, const std::vector<Sent>& sent, std::uint64_t v)
+{
+    std::vector<int> drift(sent.size());
+    std::mt19937_64 random(v ^ 0xD81F7);
+    const int by = 30 + static_cast<int>(random() % 31);
+    const std::size_t from = 1 + random() % (sent.size() - 1);
+    const std::size_t to =
+        v % 2 == 0 || from + 1 == sent.size() ? sent.size() : from + 1 + random() % (sent.size() - from - 1);
+    std::size_t offset = 0;
+    for (std::size_t k = 0; k < sent.size(); ++k) {
+        const std::size_t size = sent[k].frame.durations.size();
+        if (k >= from && k < to) {
+            drift[k] = by;
+            for (std::size_t i = offset; i < std::min(offset + size + 1, heard.size()); ++i)
+                heard[i] += i % 2 == 0 ? by : -by;
+        }
+        offset += size + 1;
+    }
+    return drift;
+}
+
+// Whether the receiver hears a press of the sweep: one that drifts hears only presses of several frames, and none whose
+// edges were moved, which a drift would put further off than a receiver takes for the same; it and a rough one hear
+// one in four of a sweep of many values, which keeps the sweep short under the sanitizers.
+bool Hears(const Receiver& receiver, const Sweep& sweep, std::uint64_t v, const std::vector<Sent>& sent)
+{
+    constexpr int kManyValues = 300;
+    if (receiver.drifts && (sent.size() < 2 || sweep.passes == Passes::EdgesMoved))
+        return false;
+    return (!receiver.rough && !receiver.drifts) || sweep.values <= kManyValues || v % 4 == 0;
+}
+
+// A press as the receiver passes it, and how far it drifted in each frame.
+struct Heard {
+    std::vector<int> durations;
+    std::vector<int> drift;
+};
+
+Heard HeardPress(const Sweep& sweep, const Receiver& receiver, std::uint64_t v, const std::vector<Sent>& sent,
+                 const std::vector<int>& clean)
 {
     const auto seed = static_cast<unsigned>(v + 1);
-    std::vector<int> heard = receiver.normal ? AsReceivedNormally(clean, seed, receiver.stretch, receiver.jitter)
-                                             : AsReceived(clean, seed, receiver.stretch, receiver.jitter);
-    if (sweep.stray)
-        PutAstray(heard, clean, sent, receiver.stretch, v);
+    Heard heard{receiver.normal ? AsReceivedNormally(clean, seed, receiver.stretch, receiver.jitter)
+                                : AsReceived(clean, seed, receiver.stretch, receiver.jitter)};
+    if (sweep.passes == Passes::OneLengthAstray)
+        PutAstray(heard.durations, clean, sent, receiver.stretch, v);
+    if (sweep.passes == Passes::LeadSpread)
+        SpreadLeads(heard.durations, clean, sent, receiver.stretch, v);
+    if (sweep.passes == Passes::EdgesMoved)
+        MoveEdges(heard.durations, clean, sent, receiver.stretch, v);
+    if (receiver.drifts && sent.size() > 1)
+        heard.drift = Drift(heard.durations, sent, v);
     return heard;
 }
 
@@ -488,12 +593,25 @@ Sent CutShort(Sent frame, std::size_t lengths)
     return frame;
 }
 
-// XMP of three or four nibble values, held for eight to ten frames, the frames after the first a nibble up.
-std::vector<Sent> HeldLongANibbleUp(std::uint64_t v)
+// XMP of nibbles drawn from as many values as `kinds` at most, held for `frames` frames, the frames after the first a
+// nibble up.
+std::vector<Sent> HeldLongANibbleUp(std::uint64_t v, std::uint64_t kinds, std::size_t frames)
 {
-    const std::uint64_t first = FewNibbles(v, 3 + v % 2), later = NibbleUp(first, static_cast<int>(v / 2 % 16));
+    const std::uint64_t first = FewNibbles(v, kinds), later = NibbleUp(first, static_cast<int>(v / 2 % 16));
     std::vector<Sent> sent{Sends(Xmp(first), DecodeXmp, first)};
-    sent.resize(8 + v / 32 % 3, Sends(Xmp(later), DecodeXmp, later));
+    sent.resize(frames, Sends(Xmp(later), DecodeXmp, later));
+    return sent;
+}
+
+// NEC frames of two codes in turn, their commands a bit apart, as a projector's remote sends them while its key is
+// held: four to six frames.
+std::vector<Sent> TwoCodesInTurn(std::uint64_t v)
+{
+    const int address = v & 0xFF, command = (v >> 8 & 0xFF) ^ 1 << (v >> 16) % 8;
+    const std::array codes{NecFrame(v), Sends(Nec(address, command), DecodeNec, NecCode{address, command})};
+    std::vector<Sent> sent;
+    for (std::size_t k = 0; k < 4 + v % 3; ++k)
+        sent.push_back(codes[k % 2]);
     return sent;
 }
 
@@ -631,9 +749,9 @@ const Sweep kSweeps[] = {
     // A projector's remote sends the whole NEC frame again while its key is held.
     {"NEC sent whole five times, one length astray", 300,
      [](std::uint64_t v, bool held) { return std::vector(held ? 5 : 1, NecFrame(v)); }, nullptr, Presses::SingleAndHeld,
-     true},
-    {"JVC, one length astray", 300, JvcPress, nullptr, Presses::SingleAndHeld, true},
-    {"Kaseikyo, one length astray", 300, KaseikyoPress, nullptr, Presses::SingleAndHeld, true},
+     Passes::OneLengthAstray},
+    {"JVC, one length astray", 300, JvcPress, nullptr, Presses::SingleAndHeld, Passes::OneLengthAstray},
+    {"Kaseikyo, one length astray", 300, KaseikyoPress, nullptr, Presses::SingleAndHeld, Passes::OneLengthAstray},
     {"Sony 12 held, gaps that vary", 300,
      [](std::uint64_t v, bool) { return WithGapsThatVary(SonyPress(12, v, false).front(), v); }, nullptr,
      Presses::Held},
@@ -659,9 +777,19 @@ const Sweep kSweeps[] = {
     // where another repeat would hold it, and a long message sent twice leaves a record room for six to eight time
     // values, too few to play the marks of a first copy that the receiver spread over 120 us within 50 us.
     {"XMP of three or four nibble values held eight to ten frames, later frames a nibble up", 320,
-     [](std::uint64_t v, bool) { return HeldLongANibbleUp(v); }, nullptr, Presses::Held, false, 12},
+     [](std::uint64_t v, bool) { return HeldLongANibbleUp(v, 3 + v % 2, 8 + v / 32 % 3); }, nullptr, Presses::Held,
+     Passes::AsItDoes, 12},
+    {"XMP of three nibble values held eleven frames, later frames a nibble up", 150,
+     [](std::uint64_t v, bool) { return HeldLongANibbleUp(v, 3, 11); }, nullptr, Presses::Held, Passes::AsItDoes, 12},
     {"air conditioner, 48 to 136 bits sent twice or three times 5 to 15 ms apart", 160,
-     [](std::uint64_t v, bool) { return SentAgainSoon(v); }, nullptr, Presses::Held, false, 12},
+     [](std::uint64_t v, bool) { return SentAgainSoon(v); }, nullptr, Presses::Held, Passes::AsItDoes, 12},
+    {"air conditioner, 48 to 136 bits sent twice or three times 5 to 15 ms apart, edges of the copies moved", 160,
+     [](std::uint64_t v, bool) { return SentAgainSoon(v); }, nullptr, Presses::Held, Passes::EdgesMoved, 12},
+    {"NEC, two codes in turn held 4 to 6 frames", 300, [](std::uint64_t v, bool) { return TwoCodesInTurn(v); }, nullptr,
+     Presses::Held},
+    {"Kaseikyo held 3 to 5 frames, the lead spread by up to 100 us from frame to frame", 300,
+     [](std::uint64_t v, bool) { return std::vector(3 + v % 3, KaseikyoPress(v, false).front()); }, nullptr,
+     Presses::Held, Passes::LeadSpread},
     {"twelve bits in pulse width held 3 to 20 frames 7 to 9 ms apart, some cut short", 160,
      [](std::uint64_t v, bool) { return HeldTwelveBits(v); }, nullptr, Presses::Held},
     {"sixteen bits held 4 to 12 frames 7 to 15 ms apart, some with a start and a release frame", 160,
@@ -671,8 +799,8 @@ const Sweep kSweeps[] = {
 };
 
 // Calls `press` with each press that the sweep makes, single and held.
-// Built with the address sanitizer, which makes the sweep some twenty times slower, it takes one value in four of a
-// sweep of many values: enough to run every path, too few to judge how often a rough receiver leads to a fault.
+// Built with the address sanitizer, which makes the sweep some twenty times slower, it takes one value in four of each
+// sweep: enough to run every path, too few to judge how often a rough receiver leads to a fault.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
 #elif defined(__has_feature)
@@ -684,12 +812,11 @@ constexpr bool kSanitized = false;
 void ForEachPress(const Sweep& sweep,
                   const std::function<void(std::uint64_t v, bool held, const std::vector<Sent>& sent)>& press)
 {
-    constexpr int kManyValues = 500;
     constexpr int kSanitizedShare = 4;
     std::mt19937_64 random(23);
     for (int value = 0; value < sweep.values; ++value) {
         const std::uint64_t v = sweep.values > 1000 ? static_cast<std::uint64_t>(value) : random();
-        if (kSanitized && sweep.values >= kManyValues && value % kSanitizedShare != 0)
+        if (kSanitized && value % kSanitizedShare != 0)
             continue;
         for (const bool held : {false, true})
             if (sweep.presses == Presses::SingleAndHeld || (sweep.presses == Presses::Held) == held)
@@ -851,8 +978,8 @@ TEST(PublishedDecoders, ReadEveryPressOfTheSweepAsSentThroughEachReceiver)
             ++presses;
             for (std::size_t r = 0; r < std::size(kReceivers); ++r) {
                 const Receiver& receiver = kReceivers[r];
-                const std::vector<int> heard = HeardPress(sweep, receiver, v, sent, clean);
-                const std::string fault = Misread(sent, heard, receiver.stretch);
+                const Heard heard = HeardPress(sweep, receiver, v, sent, clean);
+                const std::string fault = Misread(sent, heard.durations, receiver.stretch, heard.drift);
                 if (fault.empty())
                     continue;
                 ++misheard[r];
@@ -962,14 +1089,14 @@ TEST(PublishedDecoders, ReadEveryXmpNibbleAndRcMmPairMovedByOneStepAsAnotherCode
     }
 }
 
-// Under the clean, the receiver-like and the coarse receiver, a press is refused only where no record could hold it: it
-// is too long under every choice of time values and repeats, or its lengths told apart are more than twelve values can
-// keep apart, which only XMP's may be. Under the rougher receivers a press may be refused wherever no record could
-// hold it, and its first frame may play as another code where the decoder reads it so as heard, or the receiver passed
-// lengths sent different so close that they join one run; these are counted apart. A refusal says what the press
-// shows: too long, with a shorter press that may fit or none, or of too many lengths. Every other kept press plays
-// each frame so that it reads as it was sent, and under every receiver, however long the key is held, each later frame
-// that was heard clearly plays the code heard in it.
+// Under the clean, the receiver-like, the coarse and the drifting receiver, a press is refused only where no record
+// could hold it: it is too long under every choice of time values and repeats, or its lengths told apart are more than
+// twelve values can keep apart, which only XMP's may be. Under the rougher receivers a press may be refused wherever no
+// record could hold it, and its first frame may play as another code where the decoder reads it so as heard, or the
+// receiver passed lengths sent different so close that they join one run; these are counted apart. A refusal says
+// what the press shows: too long, with a shorter press that may fit or none, or of too many lengths. Every other kept
+// press plays each frame so that it reads as it was sent, and under every receiver, however long the key is held, each
+// later frame that was heard clearly plays the code heard in it.
 TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
 {
     LearnLog log;
@@ -981,10 +1108,11 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
             const std::vector<int> clean = Signal(frames);
             for (std::size_t r = 0; r < std::size(kReceivers); ++r) {
                 const Receiver& receiver = kReceivers[r];
-                if (!Hears(receiver, sweep, v))
+                if (!Hears(receiver, sweep, v, sent))
                     continue;
                 Tally& tally = tallies[r];
-                const std::vector<int> heard = HeardPress(sweep, receiver, v, sent, clean);
+                const Heard passed = HeardPress(sweep, receiver, v, sent, clean);
+                const std::vector<int>& heard = passed.durations;
                 const Press press(heard, clean);
                 const std::size_t first = ToFrameEnd(frames, press.Once());
                 const Outcome outcome = Learn(frames, heard, held, press);
@@ -1015,8 +1143,9 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
                     verdict = Format("refused as %s, %s", as, faults.Any() ? "wrongly" : "rightly").str();
                 } else {
                     tally.loose += !outcome.close;
-                    const std::vector<std::string> played = FrameFaults(sent, outcome.played, receiver.stretch);
-                    const std::vector<std::string> asHeard = FrameFaults(sent, heard, receiver.stretch);
+                    const std::vector<std::string> played =
+                        FrameFaults(sent, outcome.played, receiver.stretch, passed.drift);
+                    const std::vector<std::string> asHeard = FrameFaults(sent, heard, receiver.stretch, passed.drift);
                     bool misread = false;
                     // Lengths sent different that the receiver joined into one run nothing can tell apart again, in
                     // the first frame or a later one.
@@ -1042,7 +1171,8 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
                         const bool joined = !misheard && joinedPress;
                         tally.misheard += misheard;
                         tally.joined += joined;
-                        if (!later && (!receiver.rough || (!misheard && !joined)))
+                        const bool excused = receiver.rough ? misheard || joined : receiver.drifts && joined;
+                        if (!later && !excused)
                             faults.Add(Fault::Misread, fault);
                     }
                     verdict = misread ? "misread" : faults.Any() ? "other fault" : "played right";
@@ -1177,6 +1307,8 @@ TEST(LearnedPlayback, HeardPressesPlayEachFrameAsSent)
     const Sent message =
         MessageFrame<kSeventyTwoBits>(BitsOfBytes({0x5A, 0x0C, 0x91, 0x3E, 0x00, 0x47, 0xB2, 0x18, 0xE6}), 7400);
     const std::vector<Sent> twice{message, message};
+    // XMP of three nibble values held eleven frames, the frames after the first a nibble up at the eleventh place.
+    const std::vector<Sent> heldEleven = HeldLongANibbleUp(0x67B1'9F63'2936'B074, 3, 11);
     struct Case {
         const char* what;
         int stretch; // of the receiver
@@ -1248,6 +1380,10 @@ TEST(LearnedPlayback, HeardPressesPlayEachFrameAsSent)
         {"a message sent twice 7.4 ms apart, its copies alike to the microsecond", 0, twice, Signal(FramesOf(twice))},
         {"a message sent twice 7.4 ms apart, as a receiver passes it", 80, twice,
          AsReceived(Signal(FramesOf(twice)), 5)},
+        // Through a receiver that spreads lengths normally by 20 us: the nibble one up of the later frames, a 1 heard
+        // between 767 and 840 us, never plays as the first frame's 0 of 687.
+        {"a press held for eleven frames whose later frames are a nibble up, through a normal spread", 80, heldEleven,
+         AsReceivedNormally(Signal(FramesOf(heldEleven)), 0x2936'B075, 80, 20)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
