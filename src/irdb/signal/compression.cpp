@@ -209,8 +209,8 @@ std::vector<std::size_t> FrameStarts(std::span<const std::uint32_t> states)
 // longer and the spaces after them all shorter. A mark before a gap moves its end into the gap. A code moves the sum:
 // a nibble one up by 135 us, a bit flipped by a whole bit.
 constexpr double kSpread = 1000;
-constexpr double kEdgeMoved = 1500;
-constexpr double kSumKept = 500;
+constexpr double kEdgeMoved = 2000;
+constexpr double kSumKept = 1000;
 
 bool IsGapLength(double length)
 {
@@ -218,11 +218,13 @@ bool IsGapLength(double length)
 }
 
 // How far each length heard in a frame lies from its like, once what a receiver does to a whole frame is taken out:
-// the drift shared by its marks, which the spaces after them make up for, and edges moved. A frame starts with a mark.
-// Gaps between frames, and marks of 5 ms or more, keep how far off they were heard.
+// the drift shared by its marks, which the spaces after them make up for, and edges moved. A frame starts
+// with a mark. Gaps between frames, and marks of 5 ms or more, keep how far off they were heard.
 std::vector<double> OffsetsOf(std::span<const std::uint32_t> like, std::span<const std::uint32_t> heard)
 {
+    // Marks that lie off their likes by less than this on the whole are only spread, not drifted.
     constexpr std::size_t kFewestMarks = 3;
+    constexpr double kLeastDrift = 250;
     const std::size_t size = heard.size();
     const auto within = [&](std::size_t i) { return i < size && !IsGapLength(like[i]) && !IsGapLength(heard[i]); };
     std::vector<double> offsets(size);
@@ -235,7 +237,7 @@ std::vector<double> OffsetsOf(std::span<const std::uint32_t> like, std::span<con
     if (marks.size() >= kFewestMarks) {
         std::ranges::nth_element(marks, marks.begin() + static_cast<std::ptrdiff_t>(marks.size() / 2));
         const double drift = std::clamp(marks[marks.size() / 2], -kSpread, kSpread);
-        for (std::size_t i = 0; i < size; i += 2) {
+        for (std::size_t i = 0; i < size && std::abs(drift) >= kLeastDrift; i += 2) {
             if (!within(i))
                 continue;
             offsets[i] -= drift;
@@ -243,15 +245,18 @@ std::vector<double> OffsetsOf(std::span<const std::uint32_t> like, std::span<con
                 offsets[i + 1] += drift;
         }
     }
-    // The edges after marks first, then those after spaces.
-    for (const std::size_t first : {0u, 1u}) {
-        for (std::size_t i = first; i + 1 < size; i += 2) {
-            const double sum = offsets[i] + offsets[i + 1];
-            if (within(i) && within(i + 1) && std::abs(offsets[i]) <= kEdgeMoved &&
-                std::abs(offsets[i + 1]) <= kEdgeMoved && std::abs(sum) <= kSumKept)
-                offsets[i] = offsets[i + 1] = sum / 2;
-        }
-    }
+    // The edges after marks first, then those after spaces. An edge moved makes both lengths beside it about as far
+    // off, the one longer and the other shorter; it is taken out only where one of them lies beyond a spread.
+    const auto moved = [&](std::size_t i) {
+        const double shorter = std::min(std::abs(offsets[i]), std::abs(offsets[i + 1]));
+        const double longer = std::max(std::abs(offsets[i]), std::abs(offsets[i + 1]));
+        return within(i) && within(i + 1) && longer > kSpread && longer <= kEdgeMoved && 2 * shorter >= longer &&
+               std::abs(offsets[i] + offsets[i + 1]) <= kSumKept;
+    };
+    for (const std::size_t first : {0u, 1u})
+        for (std::size_t i = first; i + 1 < size; i += 2)
+            if (moved(i))
+                offsets[i] = offsets[i + 1] = (offsets[i] + offsets[i + 1]) / 2;
     // The end of a mark before a gap moves into the gap: up to 150 us counts as no more than a receiver's spread.
     for (std::size_t i = 0; i < size; i += 2)
         if (within(i) && !within(i + 1) && std::abs(offsets[i]) <= kEdgeMoved)
@@ -372,28 +377,29 @@ bool MayPlayAsHeard(std::span<const std::uint32_t> states, const Repeat& repeat)
 }
 
 // Whether a frame heard later is another code than the one that plays in its place, heard as `like`: a length there
-// lies clearly nearer the middle of another run of the lengths kept than that of its like's run, both as it was
-// heard and once what the receiver does to the whole frame is taken out, and a receiver takes neither middle for the
-// other, as with a nibble one up or a bit flipped.
+// lies clearly nearer the middle of another run of the lengths kept than that of its like's run, both as it was heard
+// and once what the receiver does to the whole frame is taken out, where the two middles lie as far apart as codes do,
+// as with a nibble one up or a bit flipped, or a receiver does not take the length for its like.
 bool IsAnotherCode(std::span<const std::uint32_t> like, std::span<const std::uint32_t> heard,
                    const LearnedLengths& kept)
 {
     // The middles of runs are known only as well as the few lengths heard in them: a length about as near to both is
-    // taken for neither.
-    constexpr double kClearlyNearer = 150;
+    // taken for neither. Codes lie 135 us apart at the nearest; runs nearer each other than this are one length that a
+    // receiver spread or drifted.
+    constexpr double kClearlyNearer = 250;
+    constexpr double kCodesApart = 1250;
     const std::vector<double> offsets = OffsetsOf(like, heard);
     for (std::size_t i = 0; i < heard.size(); ++i) {
         if (IsGapLength(like[i]) || IsGapLength(heard[i]))
             continue;
         const double own = kept.MiddleOfRun(kept.RunOfLength(like[i]));
-        const auto nearer = [&](double middle) {
-            return std::abs(heard[i] - middle) + kClearlyNearer < std::abs(heard[i] - own) &&
-                   std::abs(like[i] + offsets[i] - middle) + kClearlyNearer < std::abs(like[i] + offsets[i] - own);
+        const auto nearer = [&](double length, double middle) {
+            return std::abs(length - middle) + kClearlyNearer < std::abs(length - own);
         };
         for (std::size_t run = 0; run < kept.Runs(); ++run) {
             const double middle = kept.MiddleOfRun(run);
-            if (!IsGapLength(middle) && nearer(middle) &&
-                !Takes(static_cast<std::uint32_t>(own), static_cast<std::uint32_t>(middle), middle - own))
+            if (!IsGapLength(middle) && nearer(heard[i], middle) && nearer(like[i] + offsets[i], middle) &&
+                (std::abs(middle - own) >= kCodesApart || !Takes(like[i], heard[i], offsets[i])))
                 return true;
         }
     }
@@ -433,10 +439,19 @@ bool PlaysAsHeard(std::span<const std::uint32_t> states, const LearnedLengths& k
                                     : !loosely && !steps.TakesFor(step, states[state]))
                 return false;
             like.push_back(states[PlayedState(repeat, state)]);
-            played.push_back(lengths[step]);
+            // A step plays some 0.7 us short of its value.
+            played.push_back(SaturatedCast<std::uint32_t>(lengths[step] - kPlayedShort));
         }
         const auto heard = states.subspan(begin, frameEnd - begin);
-        const auto spread = [&](std::size_t i) { return steps.Spreads(steps.IndexOf(played[i]), heard[i]); };
+        // A length that a receiver takes for the one kept at its place may play as far off as a record may play any.
+        const std::vector<double> offsets = OffsetsOf(like, heard);
+        const auto spread = [&](std::size_t i) {
+            const bool likeKept = Takes(like[i], heard[i], offsets[i]) ||
+                                  Takes(like[i], heard[i], static_cast<double>(heard[i]) - like[i]);
+            return steps.Spreads(static_cast<std::size_t>(stepOf(begin + i)), heard[i]) ||
+                   (likeKept &&
+                    std::abs(static_cast<double>(played[i]) - heard[i]) <= Tolerance(heard[i]) - kRoundedOff);
+        };
         if (!TakesFrame(played, heard, spread) || IsAnotherCode(like, heard, kept))
             return false;
         begin = frameEnd;

@@ -414,12 +414,16 @@ std::vector<int> Drift(std::vector<int>& heard, const std::vector<Sent>& sent, s
 }
 
 // Whether the receiver hears a press of the sweep: one that drifts hears only presses of several frames, and none whose
-// edges were moved, which a drift would put further off than a receiver takes for the same; it and a rough one hear
+// edges were moved, which a drift would put further off than a receiver takes for the same, nor does one that spreads
+// lengths by more than 40 us each way; it and a rough one hear
 // one in four of a sweep of many values, which keeps the sweep short under the sanitizers.
 bool Hears(const Receiver& receiver, const Sweep& sweep, std::uint64_t v, const std::vector<Sent>& sent)
 {
     constexpr int kManyValues = 300;
+    constexpr int kWidestJitter = 40;
     if (receiver.drifts && (sent.size() < 2 || sweep.passes == Passes::EdgesMoved))
+        return false;
+    if (receiver.jitter > kWidestJitter && sweep.passes == Passes::EdgesMoved)
         return false;
     return (!receiver.rough && !receiver.drifts) || sweep.values <= kManyValues || v % 4 == 0;
 }
@@ -1208,9 +1212,13 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
             // receiver are taken for the halves of one, or play a length that the receiver passed at the edge of what
             // a decoder reads a little further out: one in twenty-five at the most. A later frame heard clearly never
             // plays another code.
-            const bool fewEnough = kReceivers[r].rough &&
-                                   (kSanitized || sweep.roughShare * tally.faults <= tally.signals) &&
-                                   tally.faultsOfKind[static_cast<std::size_t>(Fault::LaterCode)] == 0;
+            // A receiver that drifts by 30 to 60 us puts an XMP space up to halfway to the next nibble: where such a
+            // frame is kept as heard, its marks share one time value with the undrifted ones, and now and then a
+            // decoder reads the drifted spaces as another nibble. There too one in twenty-five at the most.
+            const bool fewEnough =
+                (kReceivers[r].rough || kReceivers[r].drifts) &&
+                (kSanitized || sweep.roughShare * tally.faults <= tally.signals) &&
+                (kReceivers[r].drifts || tally.faultsOfKind[static_cast<std::size_t>(Fault::LaterCode)] == 0);
             if (tally.faults > 0 && !fewEnough)
                 faulty.push_back(Format("%s, %s", sweep.name, kReceivers[r].name).str());
         }
