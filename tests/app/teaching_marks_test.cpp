@@ -41,6 +41,36 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == Format("%d", kOn); }));
     }
 
+    // The same for a cable box, whose brand the database has no codes for: the list of sets that the search finds
+    // holds only sets of another class.
+    void TeachACableBoxAfterASetWasPutBack()
+    {
+        On("Set up your remote", {"Next"});
+        User().Type("Cable");
+        User().Press(Key::kEnter);
+        User().Press(Key::kEnter);
+        On("What kind of device is each?", {"Next"});
+        On("Which devices have inputs to switch?", {"Next"});
+        On("What brand is your Cable?", {"ABC", "Next"});
+        On("What model is your Cable?", {});
+        User().Type("X-9");
+        User().Click("Next");
+        User().Click("Enter");
+        On("How shall the remote learn your Cable?", {"Find its codes", "Next"});
+        Point("power.txt", SignalFile(12, db_button::kPowerOn));
+        ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("rlst") == "1|0|0|0|0"; }));
+        On("Teach the remote five buttons of your Cable", {"Next"});
+        On("Which code set works your Cable?", {});
+        User().Click(Split(program->Variable("clst").str(), '|').front());
+        User().Click("Back");
+        On("Teach the remote five buttons of your Cable", {"Next"});
+        ASSERT_TRUE(User().Sees("No found similar device on our database"));
+        User().Click("I will do learning");
+        On("Which buttons does your Cable need?", {"Next"});
+        On("Teach the remote your Cable's buttons", {});
+        ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == Format("%d", kOn); }));
+    }
+
     // The remote listens for that key once it is clicked, and learns it.
     void Teach(int key)
     {
@@ -120,6 +150,47 @@ TEST_F(TeachingMarks, TheCrossesFollowWhatTheDeviceIsToBeTaughtHoweverTheScreenI
     User().Click("Next");
     On("Teach the remote your TV's buttons", {});
     User().TakePicture("back from the test");
+    EXPECT_EQ(Crossed(), (std::set<int>{kOff, kMute, kMenu}));
+    ASSERT_TRUE(PumpUntil([&] { return !program->Variable("lbtn").IsEmpty(); }));
+    EXPECT_EQ(program->Variable("lbtn"), Format("%d", kOff));
+    EXPECT_FALSE(LearnedCode(kChannelUp).empty());
+}
+
+// The walk of a cable box from the search to the teaching screen and on to the test and back: a click on CH+ while
+// ON is listened for leaves every cross, and ON keeps its own until it learns; from the test, the crosses are the
+// keys marked there, CH+ that learned before is not among them, and the remote asks for the first of them.
+TEST_F(TeachingMarks, ACableBoxKeepsTheCrossesOfWhatItHasNotLearnedWhicheverKeyIsClicked)
+{
+    TeachACableBoxAfterASetWasPutBack();
+    const std::set<int> untaught = Crossed();
+    ASSERT_TRUE(untaught.contains(kOn));
+    ASSERT_TRUE(untaught.contains(kChannelUp));
+    User().Click(Format("key %d", kChannelUp));
+    ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == Format("%d", kChannelUp); }));
+    User().TakePicture("cable box, CH+ clicked");
+    EXPECT_EQ(program->Variable(Format("ba%02d", kOn)), "0");
+    EXPECT_EQ(Crossed(), untaught);
+
+    Point("channel up.txt", kTaughtSignal);
+    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("GOOD!"); }));
+    std::set<int> left = untaught;
+    left.erase(kChannelUp);
+    EXPECT_EQ(Crossed(), left);
+    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("lbtn") == Format("%d", kOn); }));
+    EXPECT_EQ(Crossed(), left) << "ON keeps its cross while it is listened for again";
+
+    program->On("Teach the remote your Cable's buttons", {"Next"});
+    On("Test your Cable now?", {"Test now", "Next"});
+    On("Try the buttons of your Cable", {});
+    User().Click(Format("key %d", kOn));
+    ASSERT_TRUE(PumpUntil([&] { return User().Sees("POWER ON has no code yet, so nothing was sent"); }));
+    User().Click("OK");
+    User().Click("Mark a button that did not work");
+    for (const int key : {kOff, kMute, kMenu})
+        User().Click(Format("key %d", key));
+    User().Click("Next");
+    On("Teach the remote your Cable's buttons", {});
+    User().TakePicture("cable box, back from the test");
     EXPECT_EQ(Crossed(), (std::set<int>{kOff, kMute, kMenu}));
     ASSERT_TRUE(PumpUntil([&] { return !program->Variable("lbtn").IsEmpty(); }));
     EXPECT_EQ(program->Variable("lbtn"), Format("%d", kOff));
