@@ -27,18 +27,7 @@ protected:
     void TeachAfterASetWasPutBack()
     {
         FindTheCodesOfAnUnknownModel();
-        Point("power.txt", SignalFile(12, db_button::kPowerOn));
-        ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("rlst") == "1|0|0|0|0"; }));
-        On("Teach the remote five buttons of your TV", {"Next"});
-        On("Which code set works your TV?", {});
-        User().Click(Split(program->Variable("clst").str(), '|').front());
-        User().Click("Back");
-        On("Teach the remote five buttons of your TV", {"Next"});
-        ASSERT_TRUE(User().Sees("No found similar device on our database"));
-        User().Click("I will do learning");
-        On("Which buttons does your TV need?", {"Next"});
-        On("Teach the remote your TV's buttons", {});
-        ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == Format("%d", kOn); }));
+        PutASetBackAndTeach("TV");
     }
 
     // The same for a cable box, whose brand the database has no codes for: the list of sets that the search finds
@@ -57,17 +46,27 @@ protected:
         User().Click("Next");
         User().Click("Enter");
         On("How shall the remote learn your Cable?", {"Find its codes", "Next"});
+        PutASetBackAndTeach("Cable");
+    }
+
+    // From the search for the codes of `device`: it hears POWER ON, a set is picked and put back by Back, and the
+    // user teaches the buttons one by one.
+    void PutASetBackAndTeach(const char* device)
+    {
+        const auto on = [&](const char* before, const char* after, std::initializer_list<const char*> items) {
+            On((before + std::string(device) + after).c_str(), items);
+        };
         Point("power.txt", SignalFile(12, db_button::kPowerOn));
         ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("rlst") == "1|0|0|0|0"; }));
-        On("Teach the remote five buttons of your Cable", {"Next"});
-        On("Which code set works your Cable?", {});
+        on("Teach the remote five buttons of your ", "", {"Next"});
+        on("Which code set works your ", "?", {});
         User().Click(Split(program->Variable("clst").str(), '|').front());
         User().Click("Back");
-        On("Teach the remote five buttons of your Cable", {"Next"});
+        on("Teach the remote five buttons of your ", "", {"Next"});
         ASSERT_TRUE(User().Sees("No found similar device on our database"));
         User().Click("I will do learning");
-        On("Which buttons does your Cable need?", {"Next"});
-        On("Teach the remote your Cable's buttons", {});
+        on("Which buttons does your ", " need?", {"Next"});
+        on("Teach the remote your ", "'s buttons", {});
         ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == Format("%d", kOn); }));
     }
 
