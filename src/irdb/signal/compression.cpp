@@ -204,10 +204,10 @@ std::vector<std::size_t> FrameStarts(std::span<const std::uint32_t> states)
 }
 
 // How a receiver passes the lengths of one frame sent again: each may lie up to 100 us off where it lay before. It
-// moves the edges between lengths, not their sums: an edge moved makes the length before it up to 150 us longer and
-// the one after it as much shorter, while their sum stays within 50 us, and the marks of a frame may drift so, all
-// longer and the spaces after them all shorter. A mark before a gap moves its end into the gap. A code moves the sum:
-// a nibble one up by 135 us, a bit flipped by a whole bit.
+// moves the edges between lengths, not their sums: an edge moved makes the length before it up to 200 us longer and
+// the one after it about as much shorter, while their sum stays within 100 us, and the marks of a frame may drift so,
+// all longer and the spaces after them all shorter. A mark before a gap moves its end into the gap. A code moves the
+// sum: a nibble one up by 135 us, a bit flipped by a whole bit.
 constexpr double kSpread = 1000;
 constexpr double kEdgeMoved = 2000;
 constexpr double kSumKept = 1000;
@@ -257,7 +257,7 @@ std::vector<double> OffsetsOf(std::span<const std::uint32_t> like, std::span<con
         for (std::size_t i = first; i + 1 < size; i += 2)
             if (moved(i))
                 offsets[i] = offsets[i + 1] = (offsets[i] + offsets[i + 1]) / 2;
-    // The end of a mark before a gap moves into the gap: up to 150 us counts as no more than a receiver's spread.
+    // The end of a mark before a gap moves into the gap: up to 200 us counts as no more than a receiver's spread.
     for (std::size_t i = 0; i < size; i += 2)
         if (within(i) && !within(i + 1) && std::abs(offsets[i]) <= kEdgeMoved)
             offsets[i] = std::clamp(offsets[i], -kSpread, kSpread);
