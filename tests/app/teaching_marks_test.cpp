@@ -70,6 +70,22 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return program->Variable("lbtn") == Format("%d", kOn); }));
     }
 
+    // On the test of `device`, OFF, MUTE and MENU are marked as not working, and Next goes back to the teaching
+    // screen: exactly those are crossed, the remote asks for OFF first, and CH+ keeps what it learned.
+    void MarkOnTheTestAndComeBack(const char* device)
+    {
+        User().Click("Mark a button that did not work");
+        for (const int key : {kOff, kMute, kMenu})
+            User().Click(Format("key %d", key));
+        User().Click("Next");
+        On(("Teach the remote your " + std::string(device) + "'s buttons").c_str(), {});
+        User().TakePicture((std::string(device) + ", back from the test").c_str());
+        EXPECT_EQ(Crossed(), (std::set<int>{kOff, kMute, kMenu}));
+        ASSERT_TRUE(PumpUntil([&] { return !program->Variable("lbtn").IsEmpty(); }));
+        EXPECT_EQ(program->Variable("lbtn"), Format("%d", kOff));
+        EXPECT_FALSE(LearnedCode(kChannelUp).empty());
+    }
+
     // The remote listens for that key once it is clicked, and learns it.
     void Teach(int key)
     {
@@ -143,16 +159,7 @@ TEST_F(TeachingMarks, TheCrossesFollowWhatTheDeviceIsToBeTaughtHoweverTheScreenI
     User().Click(Format("key %d", kChannelUp));
     ASSERT_TRUE(PumpUntil([&] { return FileExists(remote + "sent.log"); }));
     EXPECT_EQ(FileText(remote + "sent.log").Left(15), "learned \"CH+\" x");
-    User().Click("Mark a button that did not work");
-    for (const int key : {kOff, kMute, kMenu})
-        User().Click(Format("key %d", key));
-    User().Click("Next");
-    On("Teach the remote your TV's buttons", {});
-    User().TakePicture("back from the test");
-    EXPECT_EQ(Crossed(), (std::set<int>{kOff, kMute, kMenu}));
-    ASSERT_TRUE(PumpUntil([&] { return !program->Variable("lbtn").IsEmpty(); }));
-    EXPECT_EQ(program->Variable("lbtn"), Format("%d", kOff));
-    EXPECT_FALSE(LearnedCode(kChannelUp).empty());
+    MarkOnTheTestAndComeBack("TV");
 }
 
 // The walk of a cable box from the search to the teaching screen and on to the test and back: a click on CH+ while
@@ -184,16 +191,7 @@ TEST_F(TeachingMarks, ACableBoxKeepsTheCrossesOfWhatItHasNotLearnedWhicheverKeyI
     User().Click(Format("key %d", kOn));
     ASSERT_TRUE(PumpUntil([&] { return User().Sees("POWER ON has no code yet, so nothing was sent"); }));
     User().Click("OK");
-    User().Click("Mark a button that did not work");
-    for (const int key : {kOff, kMute, kMenu})
-        User().Click(Format("key %d", key));
-    User().Click("Next");
-    On("Teach the remote your Cable's buttons", {});
-    User().TakePicture("cable box, back from the test");
-    EXPECT_EQ(Crossed(), (std::set<int>{kOff, kMute, kMenu}));
-    ASSERT_TRUE(PumpUntil([&] { return !program->Variable("lbtn").IsEmpty(); }));
-    EXPECT_EQ(program->Variable("lbtn"), Format("%d", kOff));
-    EXPECT_FALSE(LearnedCode(kChannelUp).empty());
+    MarkOnTheTestAndComeBack("Cable");
 }
 
 } // namespace

@@ -661,25 +661,24 @@ int YRLearnTimeStep::IndexOf(std::uint32_t length) const
     return static_cast<int>(index);
 }
 
-bool YRLearnTimeStep::Spreads(std::size_t step, std::uint32_t heard) const
+bool YRLearnTimeStep::Near(std::size_t step, std::uint32_t heard, bool (*alike)(std::uint32_t, std::uint32_t)) const
 {
     if (std::abs(static_cast<double>(m_lengths[step]) - heard) > Tolerance(heard) - kRoundedOff)
         return false;
     const std::uint32_t low = m_lows[step];
     const std::uint32_t high = m_highs[step];
-    return (heard >= low && heard <= high) || (heard < low && !ToldApart(heard, low)) ||
-           (heard > high && !ToldApart(high, heard));
+    return (heard >= low && heard <= high) || (heard < low && alike(heard, low)) ||
+           (heard > high && alike(high, heard));
+}
+
+bool YRLearnTimeStep::Spreads(std::size_t step, std::uint32_t heard) const
+{
+    return Near(step, heard, [](std::uint32_t shorter, std::uint32_t longer) { return !ToldApart(shorter, longer); });
 }
 
 bool YRLearnTimeStep::TakesFor(std::size_t step, std::uint32_t heard) const
 {
-    const double off = std::abs(static_cast<double>(m_lengths[step]) - heard);
-    if (off > Tolerance(heard) - kRoundedOff)
-        return false;
-    const std::uint32_t low = m_lows[step];
-    const std::uint32_t high = m_highs[step];
-    return (heard >= low && heard <= high) || (heard < low && MayShare(heard, low)) ||
-           (heard > high && MayShare(high, heard));
+    return Near(step, heard, MayShare);
 }
 
 LearnedLayout wl_LayOut(std::span<const std::uint32_t> states, const LearnedRoom& room, bool repeats)

@@ -85,6 +85,10 @@ public:
     // Whether two steps stand for lengths of one run.
 
 private:
+    // Whether the step plays a length heard within a quarter or 100 us, and the length lies among those that the step
+    // stands for or is `alike` the nearest of them.
+    bool Near(std::size_t step, std::uint32_t heard, bool (*alike)(std::uint32_t, std::uint32_t)) const;
+
     std::vector<std::uint32_t> m_lengths;
     // Of each step: the least length that it stands for, and the shortest and longest of its lengths.
     std::vector<std::uint32_t> m_lowerBounds;
