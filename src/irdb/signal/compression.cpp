@@ -217,34 +217,129 @@ bool IsGapLength(double length)
     return length >= kShortestGap;
 }
 
-// How far each length heard in a frame lies from its like, once what a receiver does to a whole frame is taken out:
-// the drift shared by its marks, which the spaces after them make up for, and edges moved. A frame starts
-// with a mark. Gaps between frames, and marks of 5 ms or more, keep how far off they were heard.
-std::vector<double> OffsetsOf(std::span<const std::uint32_t> like, std::span<const std::uint32_t> heard)
+// Marks of a frame, at least three, that lie off their likes by less than this on the whole are only spread, not
+// drifted.
+constexpr std::size_t kFewestMarks = 3;
+constexpr double kLeastDrift = 250;
+
+// The middle one of some values, sorted.
+double MedianOf(std::vector<double> values)
 {
-    // Marks that lie off their likes by less than this on the whole are only spread, not drifted.
-    constexpr std::size_t kFewestMarks = 3;
-    constexpr double kLeastDrift = 250;
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
+}
+
+// How far the marks of a frame drifted, from how far each lies off: the middle of those offsets, where most of them lie
+// less than half as far from it as it lies from nothing; a receiver that only spreads lengths puts them off every which
+// way. Nothing where there are too few marks to tell.
+double DriftAmong(std::vector<double> offsets)
+{
+    if (offsets.size() < kFewestMarks)
+        return 0;
+    const double drift = MedianOf(offsets);
+    for (double& offset : offsets)
+        offset = std::abs(offset - drift);
+    return std::abs(drift) > 2 * MedianOf(std::move(offsets)) ? drift : 0;
+}
+
+// The lengths that the marks of some states have, as a receiver spreads them: the middle of each run of their sorted
+// lengths, within 50 us of each other and not told apart. Marks of 5 ms or more are left out.
+std::vector<double> MarkLengthsOf(std::span<const std::uint32_t> states)
+{
+    std::vector<std::uint32_t> marks;
+    for (std::size_t state = 0; state < states.size(); state += 2)
+        if (!IsGapLength(states[state]))
+            marks.push_back(states[state]);
+    std::ranges::sort(marks);
+    std::vector<double> middles;
+    for (std::size_t first = 0; first < marks.size();) {
+        std::size_t end = first + 1;
+        while (end < marks.size() && MayShare(marks[end - 1], marks[end]))
+            ++end;
+        middles.push_back(MedianOf(
+            {marks.begin() + static_cast<std::ptrdiff_t>(first), marks.begin() + static_cast<std::ptrdiff_t>(end)}));
+        first = end;
+    }
+    return middles;
+}
+
+// How far the marks of a frame drifted from the mark lengths of what the key sends once, each taken for the nearest.
+double DriftOf(std::span<const double> sentOnce, std::span<const std::uint32_t> frame)
+{
+    std::vector<double> offsets;
+    for (std::size_t i = 0; i < frame.size() && !sentOnce.empty(); i += 2) {
+        if (IsGapLength(frame[i]))
+            continue;
+        double offset = kUnbounded;
+        for (const double length : sentOnce)
+            if (std::abs(frame[i] - length) < std::abs(offset))
+                offset = frame[i] - length;
+        offsets.push_back(offset);
+    }
+    return DriftAmong(std::move(offsets));
+}
+
+// Whether a length lies within a frame: neither it nor its like is a gap between frames or a mark of 5 ms or more.
+bool WithinFrame(std::span<const std::uint32_t> like, std::span<const std::uint32_t> heard, std::size_t i)
+{
+    return i < heard.size() && !IsGapLength(like[i]) && !IsGapLength(heard[i]);
+}
+
+// How far each length heard in a frame lies from its like, and whether a drift shared by its marks was taken out.
+struct FrameOffsets {
+    std::vector<double> offsets;
+    bool drifted = false;
+};
+
+// How far each length heard in a frame lies from its like once the drift shared by its marks is taken out, which the
+// spaces after them make up for. A frame starts with a mark. Gaps between frames, and marks of 5 ms or more, keep how
+// far off they were heard.
+FrameOffsets DriftedOffsetsOf(std::span<const std::uint32_t> like, std::span<const std::uint32_t> heard)
+{
     const std::size_t size = heard.size();
-    const auto within = [&](std::size_t i) { return i < size && !IsGapLength(like[i]) && !IsGapLength(heard[i]); };
-    std::vector<double> offsets(size);
+    const auto within = [&](std::size_t i) { return WithinFrame(like, heard, i); };
+    FrameOffsets frame{std::vector<double>(size)};
+    std::vector<double>& offsets = frame.offsets;
     std::vector<double> marks;
     for (std::size_t i = 0; i < size; ++i) {
         offsets[i] = static_cast<double>(heard[i]) - like[i];
         if (i % 2 == 0 && within(i))
             marks.push_back(offsets[i]);
     }
-    if (marks.size() >= kFewestMarks) {
-        std::ranges::nth_element(marks, marks.begin() + static_cast<std::ptrdiff_t>(marks.size() / 2));
-        const double drift = std::clamp(marks[marks.size() / 2], -kSpread, kSpread);
-        for (std::size_t i = 0; i < size && std::abs(drift) >= kLeastDrift; i += 2) {
-            if (!within(i))
-                continue;
-            offsets[i] -= drift;
-            if (within(i + 1))
-                offsets[i + 1] += drift;
-        }
+    const double drift = std::clamp(DriftAmong(std::move(marks)), -kSpread, kSpread);
+    frame.drifted = std::abs(drift) >= kLeastDrift;
+    for (std::size_t i = 0; i < size && frame.drifted; i += 2) {
+        if (!within(i))
+            continue;
+        offsets[i] -= drift;
+        if (within(i + 1))
+            offsets[i + 1] += drift;
     }
+    return frame;
+}
+
+// A drift is known from the marks only as well as the receiver spreads them: where one was taken out, a length within
+// the frame that lies off beyond it counts as lying off by up to 10 us less.
+std::vector<double> AllowedForDrift(FrameOffsets frame, std::span<const std::uint32_t> like,
+                                    std::span<const std::uint32_t> heard)
+{
+    constexpr double kDriftKnown = 100;
+    for (std::size_t i = 0; i < frame.offsets.size() && frame.drifted; ++i) {
+        double& offset = frame.offsets[i];
+        if (WithinFrame(like, heard, i))
+            offset = offset > 0 ? std::max(offset - kDriftKnown, 0.0) : std::min(offset + kDriftKnown, 0.0);
+    }
+    return std::move(frame.offsets);
+}
+
+// How far each length heard in a frame lies from its like, once what a receiver does to a whole frame is taken out:
+// the drift shared by its marks, and edges moved.
+std::vector<double> OffsetsOf(std::span<const std::uint32_t> like, std::span<const std::uint32_t> heard)
+{
+    const std::size_t size = heard.size();
+    const auto within = [&](std::size_t i) { return WithinFrame(like, heard, i); };
+    FrameOffsets frame = DriftedOffsetsOf(like, heard);
+    std::vector<double>& offsets = frame.offsets;
     // The edges after marks first, then those after spaces. An edge moved makes both lengths beside it about as far
     // off, the one longer and the other shorter; it is taken out only where one of them lies beyond a spread.
     const auto moved = [&](std::size_t i) {
@@ -261,7 +356,7 @@ std::vector<double> OffsetsOf(std::span<const std::uint32_t> like, std::span<con
     for (std::size_t i = 0; i < size; i += 2)
         if (within(i) && !within(i + 1) && std::abs(offsets[i]) <= kEdgeMoved)
             offsets[i] = std::clamp(offsets[i], -kSpread, kSpread);
-    return offsets;
+    return AllowedForDrift(std::move(frame), like, heard);
 }
 
 // Whether a receiver takes a length heard for its like, `offset` off it once what the receiver does to the whole frame
@@ -410,7 +505,8 @@ bool IsAnotherCode(std::span<const std::uint32_t> like, std::span<const std::uin
 // and space that was heard: what the key sends once with the steps that it was heard with, and each later frame as a
 // receiver takes it for the frame that plays in its place, played by steps that it takes for what it heard and that
 // play no other code. Without `loosely`, each later length also lies within the run of lengths of its step, as the
-// lengths of one frame share a step. The space after the last mark was not heard: the record's final gap stands for
+// lengths of one frame share a step, as heard or once a drift of its frame, which the receiver's is, is taken out. The
+// space after the last mark was not heard: the record's final gap stands for
 // it. The repeated part ends in a gap that parts frames, so that a row of like bits within a frame is not taken for
 // one. Where the record plays on after the end of what was heard, it waits 20 ms there, unless `soon`: frames heard to
 // repeat then go on with the gap that they were heard with. Nothing plays again within 20 ms after what the key sends
@@ -426,6 +522,12 @@ bool PlaysAsHeard(std::span<const std::uint32_t> states, const LearnedLengths& k
         return false;
     const std::vector<std::size_t> starts = FrameStarts(states);
     const std::size_t end = states.size() - 1;
+    const std::vector<double> sentOnceMarks = MarkLengthsOf(states.first(std::min(sentOnceEnd, end)));
+    // How far the frame before drifted from what the key sends once, and from what played in its place: the last kept
+    // plays as heard.
+    const std::size_t lastKept = *std::prev(std::ranges::upper_bound(starts, 2 * repeat.keep - 1));
+    double driftBefore = DriftOf(sentOnceMarks, states.subspan(lastKept, 2 * repeat.keep - 1 - lastKept));
+    double playedDriftBefore = 0;
     std::vector<std::uint32_t> like;
     std::vector<std::uint32_t> played;
     for (std::size_t begin = 2 * repeat.keep; begin < end;) {
@@ -435,14 +537,32 @@ bool PlaysAsHeard(std::span<const std::uint32_t> states, const LearnedLengths& k
         played.clear();
         for (std::size_t state = begin; state < frameEnd; ++state) {
             const std::size_t step = stepOf(state);
-            if (state < sentOnceEnd ? step != static_cast<std::size_t>(steps.IndexOf(states[state]))
-                                    : !loosely && !steps.TakesFor(step, states[state]))
+            if (state < sentOnceEnd && step != static_cast<std::size_t>(steps.IndexOf(states[state])))
                 return false;
             like.push_back(states[PlayedState(repeat, state)]);
             // A step plays some 0.7 us short of its value.
             played.push_back(SaturatedCast<std::uint32_t>(lengths[step] - kPlayedShort));
         }
         const auto heard = states.subspan(begin, frameEnd - begin);
+        // Strictly, each later length shares the step as heard, or, where the frame drifted from what the key sends
+        // once and the one that plays in its place did not, once that drift is taken out: it is the receiver's. The
+        // drift of what plays then changes only where the receiver's did, as its drift lasts from frame to frame.
+        const double drift = DriftOf(sentOnceMarks, heard);
+        const double likeDrift = DriftOf(sentOnceMarks, like);
+        const bool drifted = !loosely && std::abs(drift) >= kLeastDrift && std::abs(likeDrift) < kLeastDrift &&
+                             (std::abs(drift - driftBefore) >= kLeastDrift ||
+                              std::abs(drift - likeDrift - playedDriftBefore) < kLeastDrift);
+        driftBefore = drift;
+        playedDriftBefore = drift - likeDrift;
+        const std::vector<double> undrifted =
+            drifted ? AllowedForDrift(DriftedOffsetsOf(like, heard), like, heard) : std::vector<double>();
+        for (std::size_t i = 0; i < heard.size() && !loosely; ++i) {
+            const std::size_t step = stepOf(begin + i);
+            if (begin + i < sentOnceEnd || steps.TakesFor(step, heard[i]))
+                continue;
+            if (!drifted || !steps.TakesFor(step, SaturatedCast<std::uint32_t>(std::round(like[i] + undrifted[i]))))
+                return false;
+        }
         // A length that a receiver takes for the one kept at its place may play as far off as a record may play any.
         const std::vector<double> offsets = OffsetsOf(like, heard);
         const auto spread = [&](std::size_t i) {

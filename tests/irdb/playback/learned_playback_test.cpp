@@ -390,16 +390,12 @@ void MoveEdges(std::vector<int>& heard, const std::vector<int>& clean, const std
     }
 }
 
-// Drifts from a later frame on, or in some later frames only, by 30 to 60 us: the marks longer and the spaces after
-// them, the gap after the frame too, as much shorter. How far it drifted, frame by frame.
-std::vector<int> Drift(std::vector<int>& heard, const std::vector<Sent>& sent, std::uint64_t v)
+// Drifts frames `from` to `to`, not including `to`, by `by` us: the marks longer and the spaces after them, the gap
+// after the frame too, as much shorter. How far it drifted, frame by frame.
+std::vector<int> DriftFrames(std::vector<int>& heard, const std::vector<Sent>& sent, std::size_t from, std::size_t to,
+                             int by)
 {
     std::vector<int> drift(sent.size());
-    std::mt19937_64 random(v ^ 0xD81F7);
-    const int by = 30 + static_cast<int>(random() % 31);
-    const std::size_t from = 1 + random() % (sent.size() - 1);
-    const std::size_t to =
-        v % 2 == 0 || from + 1 == sent.size() ? sent.size() : from + 1 + random() % (sent.size() - from - 1);
     std::size_t offset = 0;
     for (std::size_t k = 0; k < sent.size(); ++k) {
         const std::size_t size = sent[k].frame.durations.size();
@@ -413,10 +409,21 @@ std::vector<int> Drift(std::vector<int>& heard, const std::vector<Sent>& sent, s
     return drift;
 }
 
+// Drifts from a later frame on, or in some later frames only, by 30 to 60 us.
+std::vector<int> Drift(std::vector<int>& heard, const std::vector<Sent>& sent, std::uint64_t v)
+{
+    std::mt19937_64 random(v ^ 0xD81F7);
+    const int by = 30 + static_cast<int>(random() % 31);
+    const std::size_t from = 1 + random() % (sent.size() - 1);
+    const std::size_t to =
+        v % 2 == 0 || from + 1 == sent.size() ? sent.size() : from + 1 + random() % (sent.size() - from - 1);
+    return DriftFrames(heard, sent, from, to, by);
+}
+
 // Whether the receiver hears a press of the sweep: one that drifts hears only presses of several frames, and none whose
 // edges were moved, which a drift would put further off than a receiver takes for the same, nor does one that spreads
-// lengths by more than 40 us each way; it and a rough one hear
-// one in four of a sweep of many values, which keeps the sweep short under the sanitizers.
+// lengths by more than 40 us each way; it and a rough one hear one in four of a sweep of many values, which keeps the
+// sweep short under the sanitizers.
 bool Hears(const Receiver& receiver, const Sweep& sweep, std::uint64_t v, const std::vector<Sent>& sent)
 {
     constexpr int kManyValues = 300;
@@ -1317,11 +1324,31 @@ TEST(LearnedPlayback, HeardPressesPlayEachFrameAsSent)
     const std::vector<Sent> twice{message, message};
     // XMP of three nibble values held eleven frames, the frames after the first a nibble up at the eleventh place.
     const std::vector<Sent> heldEleven = HeldLongANibbleUp(0x67B1'9F63'2936'B074, 3, 11);
+    // Through the receiver of the sweep that drifts: another such press, drifted by some 50 us from the third frame
+    // to the eighth; an XMP key held three frames, drifted by some 55 us in the third, whose drifted E of 2504 lies
+    // nearer the D of 2431 than the E of 2577 of the first frame; and Kaseikyo held five frames, its leads spread by
+    // up to 100 us, whose lead space of 1697 us is heard as 1541 in the drifted second frame.
+    const auto drifting = [](const std::vector<Sent>& sent, std::uint64_t v, bool leadsSpread = false) {
+        const std::vector<int> clean = Signal(FramesOf(sent));
+        std::pair heard{AsReceived(clean, static_cast<unsigned>(v + 1)), std::vector<int>()};
+        if (leadsSpread)
+            SpreadLeads(heard.first, clean, sent, 80, v);
+        heard.second = Drift(heard.first, sent, v);
+        return heard;
+    };
+    constexpr std::uint64_t kKaseikyo = 0xAC30'EE4C'368C'941A;
+    const std::vector<Sent> heldFive(3 + kKaseikyo % 3, KaseikyoPress(kKaseikyo, false).front());
+    const auto [fiveDrifting, fiveDrift] = drifting(heldFive, kKaseikyo, true);
+    const std::vector<Sent> elevenAgain = HeldLongANibbleUp(0x47D1'C3BF'39E4'331F, 3, 11);
+    const auto [elevenDrifting, elevenDrift] = drifting(elevenAgain, 0x47D1'C3BF'39E4'331F);
+    const std::vector<Sent> heldThree = XmpPress(std::vector<std::uint64_t>(3, 0x58D8'5EEF'D9ED'1DD0));
+    const auto [threeDrifting, threeDrift] = drifting(heldThree, 0x58D8'5EEF'D9ED'1DD0);
     struct Case {
         const char* what;
         int stretch; // of the receiver
         std::vector<Sent> sent;
         std::vector<int> heard;
+        std::vector<int> drift = {}; // of each frame
     };
     const Case cases[] = {
         // Held, from the coarse receiver: the second frame is one nibble up, its 2360 a D beside the C of 2249.
@@ -1392,14 +1419,18 @@ TEST(LearnedPlayback, HeardPressesPlayEachFrameAsSent)
         // between 767 and 840 us, never plays as the first frame's 0 of 687.
         {"a press held for eleven frames whose later frames are a nibble up, through a normal spread", 80, heldEleven,
          AsReceivedNormally(Signal(FramesOf(heldEleven)), 0x2936'B075, 80, 20)},
+        {"a press held for eleven frames whose later frames are a nibble up, through a drift", 80, elevenAgain,
+         elevenDrifting, elevenDrift},
+        {"a press held for three frames, the third drifted", 80, heldThree, threeDrifting, threeDrift},
+        {"a Kaseikyo press held for five frames, its leads spread and drifted", 80, heldFive, fiveDrifting, fiveDrift},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(Misread(c.sent, c.heard, c.stretch), "") << "as heard";
+        ASSERT_EQ(Misread(c.sent, c.heard, c.stretch, c.drift), "") << "as heard";
         const LearnedRecord learned = LearnPulseTrain({38000, c.heard});
         ASSERT_TRUE(learned) << NameOf(learned.refusal) << ", needs " << learned.needed << ", room for "
                              << learned.room;
-        EXPECT_EQ(Misread(c.sent, PlayedWhileHeld(learned.bytes, c.heard.size()), c.stretch), "");
+        EXPECT_EQ(Misread(c.sent, PlayedWhileHeld(learned.bytes, c.heard.size()), c.stretch, c.drift), "");
     }
     const std::vector<int>& heard = cases[1].heard;
     const std::vector<int> played = PulseTrainOfLearned(LearnPulseTrain({38000, heard}).bytes).value().durations;
