@@ -1222,10 +1222,9 @@ TEST(LearnedPlayback, WholeRangesOfEachFormatPlayAsHeard)
             // A receiver that drifts by 30 to 60 us puts an XMP space up to halfway to the next nibble: where such a
             // frame is kept as heard, its marks share one time value with the undrifted ones, and now and then a
             // decoder reads the drifted spaces as another nibble. There too one in twenty-five at the most.
-            const bool fewEnough =
-                (kReceivers[r].rough || kReceivers[r].drifts) &&
-                (kSanitized || sweep.roughShare * tally.faults <= tally.signals) &&
-                (kReceivers[r].drifts || tally.faultsOfKind[static_cast<std::size_t>(Fault::LaterCode)] == 0);
+            const bool fewEnough = (kReceivers[r].rough || kReceivers[r].drifts) &&
+                                   (kSanitized || sweep.roughShare * tally.faults <= tally.signals) &&
+                                   tally.faultsOfKind[static_cast<std::size_t>(Fault::LaterCode)] == 0;
             if (tally.faults > 0 && !fewEnough)
                 faulty.push_back(Format("%s, %s", sweep.name, kReceivers[r].name).str());
         }
