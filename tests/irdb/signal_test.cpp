@@ -263,6 +263,86 @@ TEST(IrLearning, ConvertsBetweenTheTwoSizes)
     SweepDamage(Learned(Repeated({}, kFrame, 3)), irdb_fixtures::ReadLearned);
 }
 
+// Marks positive and spaces negative, in units of 100 ns.
+std::vector<int> PlayedRuns(ByteView record)
+{
+    YRLearn learned(record.size() > YRLearn::kShortBytes ? Module::Long3000 : Module::Short);
+    CWObjSignal played;
+    EXPECT_TRUE(learned.FromBuffer(record) && learned.ConvertAsObjSignal(played, false));
+    std::vector<int> runs;
+    for (const CWObjSignal::Run& run : played.GetRuns())
+        runs.push_back(static_cast<int>(run.length) * (run.high ? 1 : -1));
+    return runs;
+}
+
+TEST(IrLearning, PlaysTheBitDataAsTheModuleDoes)
+{
+    // Time values of 1001 and 2001 counts of 0.68 us: a nibble plays one count less, 680 and 1360 us, a special code
+    // the full 680.6 and 1360.6 us.
+    const auto record = [](std::string_view head, std::string_view bits, std::string_view specials = "") {
+        ByteWriter bytes;
+        bytes.Append(Hex(head)).Append(Hex("6A 0003E9 0007D1")).Append(Hex(bits));
+        if (!specials.empty())
+            bytes.Fill(68 - bytes.Data().size(), 0xFF).Append(Hex(specials));
+        return bytes.Fill(160 - bytes.Data().size(), 0xFF).Data();
+    };
+    const std::vector<int> turn{6800, -13600, 13600, -6800};
+    const struct {
+        const char* what;
+        Bytes record;
+        std::vector<int> runs;
+    } cases[] = {
+        {"once, then the repeated part twice", record("02", "00 01 12 21"), Repeated({}, turn, 3)},
+        {"no repeat", record("42", "00 01 12 21"), turn},
+        {"from the second pair", record("02", "01 01 12 21"), {6800, -13600, 13600, -6800, 13600, -6800, 13600, -6800}},
+        {"a repeat past the end", record("02", "05 01 12 21"), turn},
+        {"spaces only", record("82", "00 01 12 21"), {-3 * (13600 + 6800)}},
+        {"a nibble above the time values repeats",
+         record("02", "00 02 12 31 22"),
+         {6800, -13600, 6800, -13600, 6800, -13600}},
+        {"special codes, one of them silent",
+         record("42", "00 02 D1 E2 1F", "20 A1 12"),
+         {13606, -6800 - 13600, 6800 + 6806, -13606}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayedRuns(c.record), c.runs) << c.what;
+
+    // 140 pairs played once and twice more would make 420; the module stops after 300.
+    const Bytes many = ByteWriter().Append(Hex("01 6A 0003E9 00 8B")).Fill(140, 0x11).Fill(13, 0xFF).Data();
+    EXPECT_EQ(PlayedRuns(many), Repeated({}, {6800, -6800}, 300));
+
+    YRLearn longForm(Module::Long3000);
+    YRLearn shortForm(Module::Short);
+    ASSERT_TRUE(longForm.FromBuffer(record("02", "00 01 12 21")));
+    ASSERT_TRUE(shortForm.FromBuffer(Hex("01 009C 0040 00 00 11")));
+    EXPECT_EQ(longForm.GetCarrierFrequency(), 38'349'056u);
+    EXPECT_EQ(shortForm.GetCarrierFrequency(), 38'461'540u);
+    CWObjSignal played;
+    ASSERT_TRUE(longForm.ConvertAsObjSignal(played, true));
+    EXPECT_EQ(played.GetInfo().GetFrequencyPrecision(), 38'349'056u);
+    EXPECT_GT(played.GetRuns().size(), 12u) << "marks made of carrier pulses";
+}
+
+TEST(IrLearning, EachModuleHasItsRecordSizeAndAnUnknownOneRefusesAll)
+{
+    EXPECT_EQ(YRLearn(Module::Short).GetMaximumBytes(), 106u);
+    for (const Module module : {Module::Long0810, Module::Long0950, Module::Long3000})
+        EXPECT_EQ(YRLearn(module).GetMaximumBytes(), 160u);
+
+    const RecordedTraces traces;
+    YRLearn unknown(static_cast<Module>(0x37000900));
+    YRLearn other(static_cast<Module>(0x37000900));
+    EXPECT_EQ(unknown.GetMaximumBytes(), 0u);
+    EXPECT_TRUE(unknown.GetPtrLearnedData().empty());
+    EXPECT_FALSE(unknown.FromBuffer({}));
+    EXPECT_FALSE(unknown.FromObject(other));
+    EXPECT_FALSE(unknown.DoLearnFromSignal(SignalOf(kFrame), 38'000'000));
+    CWObjSignal played;
+    EXPECT_FALSE(unknown.ConvertAsObjSignal(played, false));
+    EXPECT_FALSE(unknown.IncreaseTimeValue_Unit(1));
+    EXPECT_THAT(traces.texts, testing::Contains("Error YRLC::YRLCD"));
+}
+
 TEST(IrLearning, ChecksWhatTheRemoteLearned)
 {
     const RecordedPrompts prompts;

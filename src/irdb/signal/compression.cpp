@@ -13,9 +13,9 @@ constexpr std::uint32_t kShortestGap = 50'000;
 constexpr std::uint32_t kShortestRepeatGap = 200'000;
 // A record plays its repeated part twice after the pairs.
 constexpr std::size_t kPlayedTurns = 2;
-// A record's counts play a step up to 0.5 us off the length that it was chosen for.
+// The counts of a 160-byte record play a step up to 0.5 us off the length that it was chosen for.
 constexpr double kRoundedOff = 5;
-// A record plays a time value some 0.7 us short: one count less, and cut to 100 ns.
+// A 160-byte record plays a time value some 0.7 us short: one count less, and cut to 100 ns.
 constexpr double kPlayedShort = 7;
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
@@ -66,8 +66,8 @@ double SpareUnit(const LearnedLengths& lengths, std::size_t index)
 
 // What a step must keep to: each of its lengths within `allowance` times their allowance, or without `capped`, even
 // beyond what a receiver takes for the same, and with `laterLoosely`, a length of later frames only as a receiver
-// takes it; none further than `closeness` times its own allowance from it; and with `byRuns`, the lengths of one run
-// only.
+// takes it; none further from it than `closeness` times the unit that its error counts against where steps to spare
+// go; and with `byRuns`, the lengths of one run only.
 struct Limits {
     double allowance = 1;
     bool capped = true;
@@ -119,7 +119,8 @@ private:
     double m_high;
 };
 
-// How far the step of a group plays its farthest length off, in times that length's own allowance.
+// How far the step of a group plays its farthest length off, in times the unit that the length's error counts
+// against where steps to spare go.
 double OffnessOf(const LearnedLengths& lengths, const Group& group)
 {
     double off = 0;
@@ -506,11 +507,10 @@ bool IsAnotherCode(std::span<const std::uint32_t> like, std::span<const std::uin
 // receiver takes it for the frame that plays in its place, played by steps that it takes for what it heard and that
 // play no other code. Without `loosely`, each later length also lies within the run of lengths of its step, as the
 // lengths of one frame share a step, as heard or once a drift of its frame, which the receiver's is, is taken out. The
-// space after the last mark was not heard: the record's final gap stands for
-// it. The repeated part ends in a gap that parts frames, so that a row of like bits within a frame is not taken for
-// one. Where the record plays on after the end of what was heard, it waits 20 ms there, unless `soon`: frames heard to
-// repeat then go on with the gap that they were heard with. Nothing plays again within 20 ms after what the key sends
-// once.
+// space after the last mark was not heard: the record's final gap stands for it. The repeated part ends in a gap that
+// parts frames, so that a row of like bits within a frame is not taken for one. Where the record plays on after the
+// end of what was heard, it waits 20 ms there, unless `soon`: frames heard to repeat then go on with the gap that they
+// were heard with. Nothing plays again within 20 ms after what the key sends once.
 bool PlaysAsHeard(std::span<const std::uint32_t> states, const LearnedLengths& kept, const Repeat& repeat,
                   const YRLearnTimeStep& steps, std::size_t sentOnceEnd, bool loosely, bool soon)
 {

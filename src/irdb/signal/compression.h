@@ -82,7 +82,6 @@ public:
     // the nearest of them, as the signal shows the receiver spreading them, and the step plays it within a quarter or
     // 100 us.
     bool Spreads(std::size_t step, std::uint32_t heard) const;
-    // Whether two steps stand for lengths of one run.
 
 private:
     // Whether the step plays a length heard within a quarter or 100 us, and the length lies among those that the step
@@ -107,7 +106,8 @@ struct LearnedBits {
     Bytes pairs;
     // Where the signal goes on after its last pair.
     std::size_t repeatFrom = kNoRepeat;
-    // Sent once however long the key is held: a single frame with no gap that could follow it.
+    // Sent once however long the key is held: what was heard ends in no gap long enough to part it from a frame sent
+    // again.
     bool playOnce = false;
 };
 

@@ -189,7 +189,7 @@ void YRLearn::StoreBits(const LearnedBits& bits)
 
 bool YRLearn::FromBuffer(ByteView bytes)
 {
-    if (bytes.size() > m_form.acceptedSize)
+    if (m_form.size == 0 || bytes.size() > m_form.acceptedSize)
         return false;
     m_record.fill(kUnused);
     std::ranges::copy(bytes, m_record.begin());
