@@ -230,9 +230,9 @@ double MedianOf(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// How far the marks of a frame drifted, from how far each lies off: the middle of those offsets, where most of them lie
-// less than half as far from it as it lies from nothing; a receiver that only spreads lengths puts them off every which
-// way. Nothing where there are too few marks to tell.
+// How far the marks of a frame drifted, from how far each lies off: the middle of those offsets, where it is more than
+// twice the middle of how far they lie from it; a receiver that only spreads lengths puts them off every which way.
+// Nothing where there are too few marks to tell.
 double DriftAmong(std::vector<double> offsets)
 {
     if (offsets.size() < kFewestMarks)
