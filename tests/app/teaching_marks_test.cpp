@@ -86,6 +86,19 @@ protected:
         EXPECT_FALSE(LearnedCode(kChannelUp).empty());
     }
 
+    // CH+, clicked while `untaught` are crossed, learns: only its own cross goes, and the remote goes back to ON,
+    // which keeps its cross until it learns.
+    void LearnChannelUpWhileItIsListenedFor(const std::set<int>& untaught)
+    {
+        Point("channel up.txt", kTaughtSignal);
+        ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("GOOD!"); }));
+        std::set<int> left = untaught;
+        left.erase(kChannelUp);
+        EXPECT_EQ(Crossed(), left);
+        ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("lbtn") == Format("%d", kOn); }));
+        EXPECT_EQ(Crossed(), left) << "ON keeps its cross while it is listened for again";
+    }
+
     // The remote listens for that key once it is clicked, and learns it.
     void Teach(int key)
     {
@@ -116,18 +129,12 @@ TEST_F(TeachingMarks, AClickChoosesTheKeyToTeachAndOnlyLearningTakesACrossOff)
     ASSERT_TRUE(PumpUntil([&] { return FileExists(folder / "teaching.duz"); }));
     EXPECT_EQ(Crossed(), untaught) << "nor does saving";
 
-    Point("channel up.txt", kTaughtSignal);
-    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("GOOD!"); }));
-    std::set<int> left = untaught;
-    left.erase(kChannelUp);
-    EXPECT_EQ(Crossed(), left);
-
-    // The remote goes back to ON, which keeps its cross until it learns.
-    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("lbtn") == Format("%d", kOn); }));
-    EXPECT_EQ(Crossed(), left);
+    LearnChannelUpWhileItIsListenedFor(untaught);
     EXPECT_TRUE(LearnedCode(kOn).empty());
     Point("power on.txt", kTaughtSignal);
     ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("GOOD!"); }));
+    std::set<int> left = untaught;
+    left.erase(kChannelUp);
     left.erase(kOn);
     EXPECT_EQ(Crossed(), left);
     EXPECT_FALSE(LearnedCode(kOn).empty());
@@ -177,13 +184,7 @@ TEST_F(TeachingMarks, ACableBoxKeepsTheCrossesOfWhatItHasNotLearnedWhicheverKeyI
     EXPECT_EQ(program->Variable(Format("ba%02d", kOn)), "0");
     EXPECT_EQ(Crossed(), untaught);
 
-    Point("channel up.txt", kTaughtSignal);
-    ASSERT_TRUE(PumpLongUntil([&] { return User().Sees("GOOD!"); }));
-    std::set<int> left = untaught;
-    left.erase(kChannelUp);
-    EXPECT_EQ(Crossed(), left);
-    ASSERT_TRUE(PumpLongUntil([&] { return program->Variable("lbtn") == Format("%d", kOn); }));
-    EXPECT_EQ(Crossed(), left) << "ON keeps its cross while it is listened for again";
+    LearnChannelUpWhileItIsListenedFor(untaught);
 
     program->On("Teach the remote your Cable's buttons", {"Next"});
     On("Test your Cable now?", {"Test now", "Next"});
